@@ -1,0 +1,265 @@
+#include "Forms.h"
+
+#include "Application.h"
+#include "Descriptions.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+
+namespace {
+ModalHook& Hook()
+{
+    static ModalHook hook;
+    return hook;
+}
+} // namespace
+
+ModalHook SetModalHook(ModalHook hook)
+{
+    ModalHook previous = std::move(Hook());
+    Hook() = std::move(hook);
+    return previous;
+}
+
+// The top-level window of a form: hands close requests and shows to it.
+class TFormWindow : public QWidget {
+public:
+    explicit TFormWindow(TForm* form) : FForm(form) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        // The form decides; the window itself never just closes.
+        event->ignore();
+        if (FForm)
+            Application()->Guard([this] { FForm->WindowCloseRequested(); });
+    }
+    void showEvent(QShowEvent* event) override
+    {
+        QWidget::showEvent(event);
+        if (FForm && !event->spontaneous())
+            Application()->Guard([this] { FForm->WindowShown(); });
+    }
+
+private:
+    QPointer<TForm> FForm;
+};
+
+TForm::TForm(TComponent* owner) : TWinControl(owner)
+{
+    FVisible = false;
+    FWidth = 320;
+    FHeight = 240;
+    SetWidget(new TFormWindow(this));
+    ApplyWindowFlags();
+}
+
+TForm::~TForm() = default;
+
+void TForm::Construct()
+{
+    InitInheritedComponent(this);
+    OnCreate(this);
+}
+
+void TForm::BeforeDestruction()
+{
+    if (FModalLoop) {
+        FModalResult = mrCancel;
+        FModalLoop->quit();
+    }
+    OnDestroy(this);
+    RemoveFixups(this);
+}
+
+void TForm::SetCaption(const QString& caption)
+{
+    FCaption = caption;
+    if (FWidget)
+        FWidget->setWindowTitle(caption);
+}
+
+int TForm::ClientWidth() const { return FWidth; }
+int TForm::ClientHeight() const { return FHeight; }
+void TForm::SetClientWidth(int width) { SetBounds(FLeft, FTop, width, FHeight); }
+void TForm::SetClientHeight(int height) { SetBounds(FLeft, FTop, FWidth, height); }
+
+void TForm::SetBounds(int left, int top, int width, int height)
+{
+    FLeft = left;
+    FTop = top;
+    FWidth = width;
+    FHeight = height;
+    if (!FWidget)
+        return;
+    if (FWidget->isWindow())
+        FWidget->move(left, top);
+    else
+        FWidget->move(0, 0);
+    FWidget->resize(width, height);
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style)
+{
+    FBorderStyle = style;
+    ApplyWindowFlags();
+}
+
+void TForm::SetBorderIcons(const QStringList& icons)
+{
+    FBorderIcons = icons;
+    ApplyWindowFlags();
+}
+
+void TForm::ApplyWindowFlags()
+{
+    if (!FWidget || !FWidget->isWindow())
+        return;
+    Qt::WindowFlags flags = (FBorderStyle == bsDialog) ? Qt::Dialog : Qt::Window;
+    if (FBorderStyle == bsNone)
+        flags |= Qt::FramelessWindowHint;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (FBorderIcons.contains(QStringLiteral("biSystemMenu"))) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (FBorderStyle != bsDialog && FBorderIcons.contains(QStringLiteral("biMinimize")))
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (FBorderStyle != bsDialog && FBorderIcons.contains(QStringLiteral("biMaximize")))
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    const bool shown = FWidget->isVisible();
+    FWidget->setWindowFlags(flags);
+    if (shown)
+        FWidget->show();
+}
+
+void TForm::ApplyVisibility()
+{
+    if (!FWidget)
+        return;
+    if (FVisible && FWidget->isWindow() && !FCentred
+        && (FPosition == poScreenCenter || FPosition == poDesktopCenter || FPosition == poMainFormCenter
+            || FPosition == poOwnerFormCenter)) {
+        FCentred = true;
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            FLeft = area.x() + (area.width() - FWidth) / 2;
+            FTop = area.y() + (area.height() - FHeight) / 2;
+            FWidget->move(FLeft, FTop);
+        }
+    }
+    FWidget->setVisible(FVisible);
+}
+
+void TForm::SetVisible(bool visible)
+{
+    FVisible = visible;
+    ApplyVisibility();
+}
+
+void TForm::WindowShown() { OnShow(this); }
+
+bool TForm::CloseQuery()
+{
+    bool canClose = true;
+    OnCloseQuery(this, canClose);
+    return canClose;
+}
+
+void TForm::Close()
+{
+    if (FModalLoop) {
+        SetModalResult(mrCancel);
+        return;
+    }
+    if (!CloseQuery())
+        return;
+    TCloseAction action = TCloseAction::caHide;
+    OnClose(this, action);
+    switch (action) {
+    case TCloseAction::caNone: break;
+    case TCloseAction::caHide: Hide(); break;
+    case TCloseAction::caMinimize:
+        if (FWidget)
+            FWidget->showMinimized();
+        break;
+    case TCloseAction::caFree: Release(); break;
+    }
+}
+
+void TForm::CloseModal()
+{
+    TCloseAction action = TCloseAction::caNone;
+    if (CloseQuery()) {
+        action = TCloseAction::caHide;
+        OnClose(this, action);
+    }
+    if (action == TCloseAction::caNone)
+        FModalResult = mrNone;
+    else if (action == TCloseAction::caFree)
+        Release();
+}
+
+void TForm::WindowCloseRequested() { Close(); }
+
+void TForm::Release()
+{
+    QPointer<TForm> self(this);
+    QTimer::singleShot(0, [self] {
+        if (self)
+            self->Free();
+    });
+}
+
+void TForm::SetModalResult(int result)
+{
+    FModalResult = result;
+    if (FModalLoop && result != mrNone)
+        FModalLoop->wakeUp();
+}
+
+int TForm::ShowModal()
+{
+    if (FModalLoop)
+        throw EInvalidCast(QStringLiteral("Cannot make a visible window modal"));
+    QPointer<TForm> self(this);
+    FModalResult = mrNone;
+    QEventLoop loop;
+    FModalLoop = &loop;
+    if (FWidget)
+        FWidget->setWindowModality(Qt::ApplicationModal);
+    auto leave = [&] {
+        if (!self)
+            return;
+        FModalLoop = nullptr;
+        if (FWidget)
+            FWidget->setWindowModality(Qt::NonModal);
+        Hide();
+    };
+    try {
+        Show();
+        if (Hook())
+            Hook()(this);
+        while (self) {
+            if (FModalResult != mrNone) {
+                CloseModal();
+                if (!self || FModalResult != mrNone)
+                    break;
+            }
+            loop.processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::EventLoopExec);
+        }
+    } catch (...) {
+        leave();
+        throw;
+    }
+    if (!self)
+        return mrCancel;
+    const int result = FModalResult;
+    leave();
+    return result;
+}
+
+HWND TForm::Handle() { return HandleOfWidget(FWidget); }

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test. Exit code: CTest's.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/common.sh
+
+ensure_packages
+build_tree "${BUILD_DIR:-build}"
+export QT_QPA_PLATFORM=offscreen
+start_test_postgres
+trap stop_test_postgres EXIT
+ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "$(nproc)" "$@"

@@ -1,0 +1,105 @@
+#include "Application.h"
+#include "Forms.h"
+#include "TestSupport.h"
+
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using ztest::Messages;
+using ztest::ModalDriver;
+
+TEST(Form, CloseRunsTheCloseQueryThenTheCloseEvent)
+{
+    auto* form = Create<TForm>(Application());
+    QStringList seen;
+    bool allow = false;
+    form->OnCloseQuery = [&](TObject*, bool& canClose) {
+        seen << "query";
+        canClose = allow;
+    };
+    form->OnClose = [&](TObject*, TCloseAction& action) {
+        seen << "close";
+        EXPECT_EQ(action, TCloseAction::caHide);
+    };
+    form->Show();
+    ASSERT_TRUE(form->Widget()->isVisible());
+    form->Close();
+    EXPECT_TRUE(form->Visible()); // refused
+    allow = true;
+    form->Close();
+    EXPECT_FALSE(form->Visible());
+    EXPECT_EQ(seen, (QStringList{"query", "query", "close"}));
+    form->Free();
+}
+
+TEST(Form, CloseWithFreeActionReleasesTheForm)
+{
+    QPointer<TForm> form = Create<TForm>(Application());
+    form->OnClose = [](TObject*, TCloseAction& action) { action = TCloseAction::caFree; };
+    form->Show();
+    form->Close();
+    EXPECT_TRUE(ztest::WaitFor([&] { return form.isNull(); }));
+}
+
+TEST(Form, ShowModalReturnsTheResultSetWhileItShows)
+{
+    auto* form = Create<TForm>(Application());
+    ModalDriver driver;
+    driver.Then([](TForm* f) {
+        EXPECT_TRUE(f->Visible());
+        f->SetModalResult(mrOk);
+    });
+    EXPECT_EQ(form->ShowModal(), int(mrOk));
+    EXPECT_FALSE(form->Visible());
+    // Close on a modal form ends it as cancelled, after the close query.
+    bool queried = false;
+    form->OnCloseQuery = [&](TObject*, bool&) { queried = true; };
+    driver.Then([](TForm* f) { f->Close(); });
+    EXPECT_EQ(form->ShowModal(), int(mrCancel));
+    EXPECT_TRUE(queried);
+    EXPECT_EQ(driver.Seen(), 2);
+    form->Free();
+}
+
+TEST(Form, ModalResultSetLaterFromAnEventEndsTheLoop)
+{
+    // The loop itself: a window left open by the hook ends when an event sets
+    // its result.
+    auto* form = Create<TForm>(Application());
+    ModalHook previous = SetModalHook([](TForm* f) {
+        QPointer<TForm> g(f);
+        QTimer::singleShot(10, [g] {
+            if (g)
+                g->SetModalResult(mrYes);
+        });
+    });
+    EXPECT_EQ(form->ShowModal(), int(mrYes));
+    SetModalHook(previous);
+    form->Free();
+}
+
+TEST(Form, HandleIsStableAndLeadsBackToTheWindow)
+{
+    auto* form = Create<TForm>(Application());
+    const HWND h = form->Handle();
+    EXPECT_NE(h, 0u);
+    EXPECT_EQ(form->Handle(), h);
+    EXPECT_EQ(WidgetOfHandle(h), form->Widget());
+    form->Free();
+    EXPECT_EQ(WidgetOfHandle(h), nullptr);
+}
+
+TEST(Messages, EveryMessageGoesThroughTheResponder)
+{
+    Messages messages;
+    ShowMessage(QStringLiteral("uno"));
+    messages.Answer(mrYes);
+    EXPECT_EQ(MessageDlg(QStringLiteral("dos"), mtConfirmation, mbYes | mbNo, 0), int(mrYes));
+    EXPECT_EQ(MessageBox(QStringLiteral("tres"), QStringLiteral("T"), MB_OK), int(IDOK));
+    EXPECT_EQ(messages.Texts(), (QStringList{"uno", "dos", "tres"}));
+    // Errors handed to the application object are shown as error messages.
+    Application()->HandleException(Exception(QStringLiteral("cuatro")));
+    Application()->HandleException(EAbort(QStringLiteral("silencio")));
+    ASSERT_EQ(messages.Count(), 4);
+    EXPECT_EQ(messages.Shown().last().type, mtError);
+}
