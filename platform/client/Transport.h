@@ -1,0 +1,102 @@
+#pragma once
+// What a client dataset and a connection exchange with the application
+// server. The transport is this interface: in-process by default (the server
+// library registers itself by ProgID); another transport can take its place
+// without touching the client datasets or the module.
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+namespace zclient {
+
+// Column types of a data packet, as the schema catalog declares them.
+enum class ColumnType {
+    FixedText,   // Text(n): what is written is cut to n characters
+    VarText,     // text of up to n characters
+    SmallInt,    // 16-bit integer
+    Integer,     // 32-bit integer
+    Float,       // double-precision float
+    DateTime,
+    Blob,        // large object
+    Graphic      // large object holding a picture
+};
+
+struct ColumnMeta {
+    QString name;
+    ColumnType type = ColumnType::VarText;
+    int size = 0;          // characters for text columns, 0 otherwise
+    bool required = false;
+    bool key = false;      // part of the table's primary key
+};
+
+// Rows hold one QVariant per column; a null value is QVariant().
+struct DataPacket {
+    QList<ColumnMeta> columns;
+    QList<QVariantList> rows;
+};
+
+struct ParamValue {
+    QString name;
+    QVariant value;
+};
+using ParamList = QList<ParamValue>;
+
+// One posted change, applied by the provider in its own transaction.
+struct Delta {
+    enum Kind { Insert, Modify, Delete };
+    Kind kind = Insert;
+    // Column name -> value before the change (Modify, Delete): the provider
+    // finds the row by these, so a row changed or deleted by another user is
+    // refused instead of overwritten.
+    QVariantMap original;
+    // Column name -> new value (Insert: every column; Modify: changed ones).
+    QVariantMap values;
+    // Component-library settings of the dataset that sent the change.
+    int company = 0;
+    bool auditFields = false;
+    QString mainTable;
+};
+
+struct LoginResult {
+    QString userCode;
+    QString userType;
+    bool audit = false;
+};
+
+// The working context that selects and opens a server.
+struct ConnectionSettings {
+    QString protocol;
+    QString alias;
+    QString server;
+    QString user;
+    QString password;
+    QString company;
+};
+
+// Every failure of the server reaches the client as ServerError (a
+// database error of the platform) carrying a message for the user.
+class IAppServer {
+public:
+    virtual ~IAppServer() = default;
+    virtual LoginResult Login(const QString& user, const QString& password) = 0;
+    virtual DataPacket Open(const QString& provider, const QString& commandText, const ParamList& params) = 0;
+    virtual void ApplyDelta(const QString& provider, const Delta& delta) = 0;
+    // Late-bound remote methods, by name.
+    virtual QVariant Call(const QString& method, const QVariantList& args) = 0;
+};
+
+using ServerFactory = std::function<std::unique_ptr<IAppServer>(const ConnectionSettings&)>;
+
+// A server library registers its remote data module by ProgID when loaded.
+void RegisterServer(const QString& progId, ServerFactory factory);
+// Finds the server of this ProgID, loading the in-process server library
+// (libappserver.so beside the platform libraries) when none is registered;
+// raises EDatabaseError when there is none.
+std::unique_ptr<IAppServer> ConnectServer(const QString& progId, const ConnectionSettings& settings);
+
+} // namespace zclient
