@@ -42,6 +42,10 @@ public:
     // itself. Every free of a component goes through here or through delete.
     void Free();
 
+    // A component nested in another's block of a description: controls take
+    // the enclosing control as their parent; other components ignore it.
+    virtual void SetParentComponent(TComponent* /*parent*/) {}
+
     // The reader calls these around loading a description.
     void BeginLoading() { FState |= csLoading | csReading; }
     void EndLoading();

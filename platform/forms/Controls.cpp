@@ -29,6 +29,12 @@ void TControl::SetParent(TWinControl* parent)
     ApplyVisibility();
 }
 
+void TControl::SetParentComponent(TComponent* parent)
+{
+    if (auto* control = qobject_cast<TWinControl*>(parent))
+        SetParent(control);
+}
+
 void TControl::SetBounds(int left, int top, int width, int height)
 {
     FLeft = left;
