@@ -1,0 +1,10 @@
+#include "DNmVemdo.h"
+
+TDtmNmVemdo* DtmNmVemdo = nullptr;
+
+TDtmNmVemdo::TDtmNmVemdo(TComponent* owner) : TDataModule(owner)
+{
+    SetName(QStringLiteral("DtmNmVemdo"));
+}
+
+TDtmNmVemdo::~TDtmNmVemdo() = default;

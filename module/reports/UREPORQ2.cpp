@@ -1,0 +1,5 @@
+#include "UREPORQ2.h"
+
+TRptReporteMaestro::TRptReporteMaestro(TComponent* owner) : TForm(owner) {}
+
+TRptReporteMaestro::~TRptReporteMaestro() = default;
