@@ -74,6 +74,10 @@ void HostWindow::StopModule()
         return;
     FStarted = false;
     FModule.Functions().ZOpUnLoadDll();
+    // What the module left queued (deferred deletes, posted calls) runs now,
+    // while its code is still loaded.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void HostWindow::ResizeModule()
