@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMetaProperty>
+#include <QRegularExpression>
 
 #include <climits>
 #include <vector>
@@ -41,18 +42,24 @@ bool InheritsName(const QMetaObject* mo, const QString& className)
 
 // ---- Syntax tree ------------------------------------------------------------
 
-struct Property;
+enum class Kind { End, Ident, Integer, Float, String, Binary, Symbol, Set, List, Collection };
 
-struct Value {
-    enum Kind { Integer, Float, String, Ident, Set, List, Collection, Binary };
-    Kind kind = Integer;
+struct Token {
+    Kind kind = Kind::End;
+    QString text; // as written; for a string its value
     qint64 integer = 0;
     double real = 0;
-    QString text; // string, identifier, or a number as written
+    QByteArray bytes;
+    int line = 0;
+};
+
+struct Property;
+
+// A token, or a set, list or collection.
+struct Value : Token {
     QStringList set;
     std::vector<Value> list;
     std::vector<std::vector<Property>> items;
-    QByteArray bytes;
 };
 
 struct Property {
@@ -72,172 +79,98 @@ struct Node {
 
 // ---- Tokenizer --------------------------------------------------------------
 
-bool IsHex(QChar c)
-{
-    return c.isDigit() || (c >= QLatin1Char('a') && c <= QLatin1Char('f')) || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
-}
-
-struct Token {
-    enum Kind { End, Ident, Integer, Float, String, Symbol };
-    Kind kind = End;
-    QString text;
-    qint64 integer = 0;
-    double real = 0;
-    int line = 0;
-};
-
 class Lexer {
 public:
     Lexer(const QString& text, const QString& file) : FText(text), FFile(file) {}
 
     Token Next()
     {
-        SkipBlanks();
+        // A string is its quoted parts and #nn codes written without a blank between them.
+        static const QRegularExpression pattern(
+            QStringLiteral(R"((?<name>[^\W\d][\w.]*)|(?<number>-?(?:\$[0-9A-Fa-f]+|\d+(?<real>(?:\.\d+)?(?:[eE][+-]?\d+)?)))|)"
+                           R"((?<string>(?:'(?:[^'\r\n]|'')*'|#(?:\$[0-9A-Fa-f]+|\d+))+)|(?<binary>\{[\s0-9A-Fa-f]*\})|)"
+                           R"((?<symbol>[=:\[\](),<>+]))"),
+            QRegularExpression::UseUnicodePropertiesOption);
+        while (FPos < FText.size() && FText.at(FPos).isSpace())
+            FLine += FText.at(FPos++) == QLatin1Char('\n');
         Token token;
         token.line = FLine;
         if (FPos >= FText.size())
             return token;
-        const QChar c = Peek();
-        if (c.isLetter() || c == QLatin1Char('_')) {
-            const qsizetype start = FPos;
-            while (Peek().isLetterOrNumber() || Peek() == QLatin1Char('_') || Peek() == QLatin1Char('.'))
-                ++FPos;
-            token.kind = Token::Ident;
-            token.text = FText.mid(start, FPos - start);
-        } else if (c.isDigit() || c == QLatin1Char('$') || (c == QLatin1Char('-') && (Peek(1).isDigit() || Peek(1) == QLatin1Char('$')))) {
-            Number(token);
-        } else if (c == QLatin1Char('\'') || c == QLatin1Char('#')) {
-            token.kind = Token::String;
-            token.text = Quoted();
-        } else if (QStringLiteral("=:[](),<>{}+").contains(c)) {
-            token.kind = Token::Symbol;
-            token.text = c;
-            ++FPos;
-        } else {
-            Fail(FFile, FLine, QStringLiteral("Invalid character '%1'").arg(c));
-        }
+        const QRegularExpressionMatch match =
+            pattern.match(FText, FPos, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+        const QChar first = FText.at(FPos);
+        if (!match.hasMatch() && first == QLatin1Char('\''))
+            Fail(FFile, FLine, QStringLiteral("Unterminated string"));
+        if (!match.hasMatch() && first == QLatin1Char('{'))
+            Fail(FFile, FLine, QStringLiteral("Invalid binary value"));
+        if (!match.hasMatch())
+            Fail(FFile, FLine, QStringLiteral("Invalid character '%1'").arg(first));
+        FPos = match.capturedEnd();
+        token.text = match.captured();
+        FLine += int(token.text.count(QLatin1Char('\n')));
+        if (match.capturedLength(u"name"))
+            token.kind = Kind::Ident;
+        else if (match.capturedLength(u"symbol"))
+            token.kind = Kind::Symbol;
+        else if (match.capturedLength(u"string"))
+            Unquote(token);
+        else if (match.capturedLength(u"binary"))
+            Unhex(token);
+        else
+            Number(token, match.capturedLength(u"real") > 0);
         return token;
     }
 
-    // The bytes of a binary value, read up to its '}' (the '{' is read).
-    QByteArray Binary()
+private:
+    void Number(Token& token, bool real)
+    {
+        bool ok = false;
+        if (real) {
+            token.kind = Kind::Float;
+            token.real = token.text.toDouble(&ok);
+        } else {
+            token.kind = Kind::Integer;
+            const bool negative = token.text.startsWith(QLatin1Char('-'));
+            const QString digits = token.text.mid(negative ? 1 : 0);
+            token.integer = digits.startsWith(QLatin1Char('$')) ? digits.mid(1).toLongLong(&ok, 16) : digits.toLongLong(&ok);
+            token.integer = negative ? -token.integer : token.integer;
+        }
+        const QChar next = FPos < FText.size() ? FText.at(FPos) : QChar();
+        if (!ok || next.isLetterOrNumber() || next == QLatin1Char('_'))
+            Fail(FFile, FLine, QStringLiteral("Invalid number '%1'").arg(token.text + next));
+    }
+
+    void Unquote(Token& token)
+    {
+        static const QRegularExpression part(QStringLiteral(R"('((?:[^']|'')*)'|#(\$?)(\w+))"));
+        QString text;
+        for (auto parts = part.globalMatch(token.text); parts.hasNext();) {
+            const QRegularExpressionMatch m = parts.next();
+            if (m.captured().startsWith(QLatin1Char('\''))) {
+                text += m.captured(1).replace(QStringLiteral("''"), QStringLiteral("'"));
+                continue;
+            }
+            bool ok = false;
+            const uint code = m.captured(3).toUInt(&ok, m.capturedLength(2) ? 16 : 10);
+            if (!ok || code > 0xFFFF)
+                Fail(FFile, FLine, QStringLiteral("Invalid character code"));
+            text += QChar(char16_t(code));
+        }
+        token.kind = Kind::String;
+        token.text = text;
+    }
+
+    void Unhex(Token& token)
     {
         QByteArray hex;
-        const int line = FLine;
-        for (;; ++FPos) {
-            if (FPos >= FText.size())
-                Fail(FFile, line, QStringLiteral("'}' expected but end of file found"));
-            const QChar c = Peek();
-            if (c == QLatin1Char('}'))
-                break;
-            if (c == QLatin1Char('\n'))
-                ++FLine;
-            if (c.isSpace())
-                continue;
-            if (!IsHex(c))
-                Fail(FFile, FLine, QStringLiteral("Invalid binary value"));
-            hex.append(char(c.unicode()));
-        }
-        ++FPos;
+        for (QChar c : token.text)
+            if (c != QLatin1Char('{') && c != QLatin1Char('}') && !c.isSpace())
+                hex.append(char(c.unicode()));
         if (hex.size() % 2 != 0)
             Fail(FFile, FLine, QStringLiteral("Invalid binary value"));
-        return QByteArray::fromHex(hex);
-    }
-
-private:
-    QChar Peek(int ahead = 0) const { return FPos + ahead < FText.size() ? FText.at(FPos + ahead) : QChar(); }
-
-    void SkipBlanks()
-    {
-        while (FPos < FText.size() && FText.at(FPos).isSpace()) {
-            if (FText.at(FPos) == QLatin1Char('\n'))
-                ++FLine;
-            ++FPos;
-        }
-    }
-
-    QString Digits(bool hex)
-    {
-        const qsizetype start = FPos;
-        while (hex ? IsHex(Peek()) : Peek().isDigit())
-            ++FPos;
-        return FText.mid(start, FPos - start);
-    }
-
-    void Number(Token& token)
-    {
-        const qsizetype start = FPos;
-        const bool negative = Peek() == QLatin1Char('-');
-        if (negative)
-            ++FPos;
-        bool ok = false;
-        if (Peek() == QLatin1Char('$')) {
-            ++FPos;
-            const QString digits = Digits(true);
-            token.kind = Token::Integer;
-            token.integer = digits.toLongLong(&ok, 16) * (negative ? -1 : 1);
-        } else {
-            Digits(false);
-            bool real = false;
-            if (Peek() == QLatin1Char('.') && Peek(1).isDigit()) {
-                ++FPos;
-                Digits(false);
-                real = true;
-            }
-            if (Peek() == QLatin1Char('e') || Peek() == QLatin1Char('E')) {
-                ++FPos;
-                if (Peek() == QLatin1Char('+') || Peek() == QLatin1Char('-'))
-                    ++FPos;
-                if (Digits(false).isEmpty())
-                    Fail(FFile, FLine, QStringLiteral("Invalid number"));
-                real = true;
-            }
-            const QString text = FText.mid(start, FPos - start);
-            if (real) {
-                token.kind = Token::Float;
-                token.real = text.toDouble(&ok);
-            } else {
-                token.kind = Token::Integer;
-                token.integer = text.toLongLong(&ok);
-            }
-        }
-        token.text = FText.mid(start, FPos - start);
-        if (!ok || Peek().isLetterOrNumber() || Peek() == QLatin1Char('_'))
-            Fail(FFile, FLine, QStringLiteral("Invalid number '%1'").arg(FText.mid(start, FPos - start + 1)));
-    }
-
-    // Quoted parts and #nn character codes written without a blank between them.
-    QString Quoted()
-    {
-        QString text;
-        for (;;) {
-            if (Peek() == QLatin1Char('\'')) {
-                ++FPos;
-                for (;;) {
-                    if (FPos >= FText.size() || Peek() == QLatin1Char('\n') || Peek() == QLatin1Char('\r'))
-                        Fail(FFile, FLine, QStringLiteral("Unterminated string"));
-                    if (Peek() == QLatin1Char('\'')) {
-                        ++FPos;
-                        if (Peek() != QLatin1Char('\''))
-                            break;
-                    }
-                    text += Peek();
-                    ++FPos;
-                }
-            } else if (Peek() == QLatin1Char('#')) {
-                ++FPos;
-                const bool hex = Peek() == QLatin1Char('$');
-                if (hex)
-                    ++FPos;
-                bool ok = false;
-                const uint code = Digits(hex).toUInt(&ok, hex ? 16 : 10);
-                if (!ok || code > 0xFFFF)
-                    Fail(FFile, FLine, QStringLiteral("Invalid character code"));
-                text += QChar(char16_t(code));
-            } else {
-                return text;
-            }
-        }
+        token.kind = Kind::Binary;
+        token.bytes = QByteArray::fromHex(hex);
     }
 
     QString FText;
@@ -255,28 +188,25 @@ public:
     Node Root()
     {
         Node node = Object();
-        if (FToken.kind != Token::End)
+        if (FToken.kind != Kind::End)
             Error(QStringLiteral("end of file"));
         return node;
     }
 
 private:
     void Advance() { FToken = FLexer.Next(); }
-    bool IsSymbol(char c) const { return FToken.kind == Token::Symbol && FToken.text == QLatin1Char(c); }
+    bool IsSymbol(char c) const { return FToken.kind == Kind::Symbol && FToken.text == QLatin1Char(c); }
     bool IsWord(const char* word) const
     {
-        return FToken.kind == Token::Ident && SameName(FToken.text, QLatin1String(word));
+        return FToken.kind == Kind::Ident && SameName(FToken.text, QLatin1String(word));
     }
     bool IsObjectStart() const { return IsWord("object") || IsWord("inherited") || IsWord("inline"); }
 
     [[noreturn]] void Error(const QString& expected) const
     {
-        QString found;
-        switch (FToken.kind) {
-        case Token::End: found = QStringLiteral("end of file"); break;
-        case Token::String: found = QStringLiteral("string"); break;
-        default: found = QStringLiteral("'%1'").arg(FToken.text);
-        }
+        const QString found = FToken.kind == Kind::End      ? QStringLiteral("end of file")
+                              : FToken.kind == Kind::String ? QStringLiteral("string")
+                                                            : QStringLiteral("'%1'").arg(FToken.text);
         Fail(FFile, FToken.line, QStringLiteral("%1 expected but %2 found").arg(expected, found));
     }
 
@@ -289,7 +219,7 @@ private:
 
     QString Name()
     {
-        if (FToken.kind != Token::Ident || FToken.text.contains(QLatin1Char('.')))
+        if (FToken.kind != Kind::Ident || FToken.text.contains(QLatin1Char('.')))
             Error(QStringLiteral("Identifier"));
         QString name = FToken.text;
         Advance();
@@ -317,7 +247,7 @@ private:
             }
             if (IsObjectStart())
                 node.children.push_back(Object());
-            else if (FToken.kind == Token::Ident)
+            else if (FToken.kind == Kind::Ident)
                 node.properties.push_back(PropertyLine());
             else
                 Error(QStringLiteral("'end'"));
@@ -338,29 +268,21 @@ private:
     Value ParseValue()
     {
         Value value;
-        value.text = FToken.text;
+        static_cast<Token&>(value) = FToken;
         switch (FToken.kind) {
-        case Token::Integer:
-            value.kind = Value::Integer;
-            value.integer = FToken.integer;
-            value.text = QString::number(FToken.integer);
+        case Kind::Integer:
+            value.text = QString::number(FToken.integer); // lists keep "$FF" as "255"
+            [[fallthrough]];
+        case Kind::Float:
+        case Kind::Ident:
+        case Kind::Binary:
             Advance();
             return value;
-        case Token::Float:
-            value.kind = Value::Float;
-            value.real = FToken.real;
-            Advance();
-            return value;
-        case Token::Ident:
-            value.kind = Value::Ident;
-            Advance();
-            return value;
-        case Token::String:
-            value.kind = Value::String;
+        case Kind::String:
             Advance();
             while (IsSymbol('+')) {
                 Advance();
-                if (FToken.kind != Token::String)
+                if (FToken.kind != Kind::String)
                     Error(QStringLiteral("String"));
                 value.text += FToken.text;
                 Advance();
@@ -370,10 +292,10 @@ private:
             break;
         }
         if (IsSymbol('[')) {
-            value.kind = Value::Set;
+            value.kind = Kind::Set;
             Advance();
             while (!IsSymbol(']')) {
-                if (FToken.kind != Token::Ident && FToken.kind != Token::Integer)
+                if (FToken.kind != Kind::Ident && FToken.kind != Kind::Integer)
                     Error(QStringLiteral("']'"));
                 value.set << FToken.text;
                 Advance();
@@ -383,16 +305,16 @@ private:
             }
             Expect(']');
         } else if (IsSymbol('(')) {
-            value.kind = Value::List;
+            value.kind = Kind::List;
             Advance();
             while (!IsSymbol(')')) {
-                if (FToken.kind == Token::End || FToken.kind == Token::Symbol)
+                if (FToken.kind == Kind::End || FToken.kind == Kind::Symbol)
                     Error(QStringLiteral("')'"));
                 value.list.push_back(ParseValue());
             }
             Advance();
         } else if (IsSymbol('<')) {
-            value.kind = Value::Collection;
+            value.kind = Kind::Collection;
             Advance();
             while (!IsSymbol('>')) {
                 if (!IsWord("item"))
@@ -400,17 +322,13 @@ private:
                 Advance();
                 std::vector<Property> item;
                 while (!IsWord("end")) {
-                    if (FToken.kind != Token::Ident)
+                    if (FToken.kind != Kind::Ident)
                         Error(QStringLiteral("'end'"));
                     item.push_back(PropertyLine());
                 }
                 Advance();
                 value.items.push_back(std::move(item));
             }
-            Advance();
-        } else if (IsSymbol('{')) {
-            value.kind = Value::Binary;
-            value.bytes = FLexer.Binary();
             Advance();
         } else {
             Error(QStringLiteral("Property value"));
@@ -509,27 +427,26 @@ QMetaProperty FindProperty(const QObject* object, const QString& name)
 QVariant Natural(const Value& value)
 {
     switch (value.kind) {
-    case Value::Integer:
+    case Kind::Integer:
         if (value.integer >= INT_MIN && value.integer <= INT_MAX)
             return int(value.integer);
         return value.integer;
-    case Value::Float: return value.real;
-    case Value::String: return value.text;
-    case Value::Ident:
+    case Kind::Float: return value.real;
+    case Kind::String: return value.text;
+    case Kind::Ident:
         if (SameName(value.text, QLatin1String("True")) || SameName(value.text, QLatin1String("False")))
             return SameName(value.text, QLatin1String("True"));
         return value.text;
-    case Value::Set: return value.set;
-    case Value::Binary: return value.bytes;
-    case Value::List: {
+    case Kind::Set: return value.set;
+    case Kind::Binary: return value.bytes;
+    case Kind::List: {
         QVariantList list;
         for (const Value& element : value.list)
             list << Natural(element);
         return list;
     }
-    case Value::Collection: break;
+    default: return {};
     }
-    return {};
 }
 
 bool EnumKey(const QMetaEnum& meta, const QString& key, int& value)
@@ -548,14 +465,14 @@ QVariant Convert(const QMetaProperty& property, const Value& value)
     if (property.isEnumType()) {
         const QMetaEnum meta = property.enumerator();
         int bits = 0;
-        if (property.isFlagType() && value.kind == Value::Set) {
+        if (property.isFlagType() && value.kind == Kind::Set) {
             for (const QString& key : value.set) {
                 int bit = 0;
                 if (!EnumKey(meta, key, bit))
                     return {};
                 bits |= bit;
             }
-        } else if (property.isFlagType() || value.kind != Value::Ident || !EnumKey(meta, value.text, bits)) {
+        } else if (property.isFlagType() || value.kind != Kind::Ident || !EnumKey(meta, value.text, bits)) {
             return {};
         }
         QVariant result(bits);
@@ -563,7 +480,7 @@ QVariant Convert(const QMetaProperty& property, const Value& value)
     }
     switch (property.metaType().id()) {
     case QMetaType::Bool:
-        if (value.kind == Value::Ident && Natural(value).metaType().id() == QMetaType::Bool)
+        if (value.kind == Kind::Ident && Natural(value).metaType().id() == QMetaType::Bool)
             return Natural(value);
         return {};
     case QMetaType::Int:
@@ -571,9 +488,9 @@ QVariant Convert(const QMetaProperty& property, const Value& value)
     case QMetaType::LongLong: {
         qint64 number = value.integer;
         int ident = 0;
-        if (value.kind == Value::Ident && IdentToInt(value.text, ident))
+        if (value.kind == Kind::Ident && IdentToInt(value.text, ident))
             number = ident;
-        else if (value.kind != Value::Integer)
+        else if (value.kind != Kind::Integer)
             return {};
         if (property.metaType().sizeOf() == 4) {
             // Hex literals up to $FFFFFFFF stand for their 32 bits (colours).
@@ -586,33 +503,33 @@ QVariant Convert(const QMetaProperty& property, const Value& value)
     }
     case QMetaType::Double:
     case QMetaType::Float:
-        if (value.kind == Value::Integer)
+        if (value.kind == Kind::Integer)
             return double(value.integer);
-        if (value.kind == Value::Float)
+        if (value.kind == Kind::Float)
             return value.real;
         return {};
     case QMetaType::QString:
-        return value.kind == Value::String ? QVariant(value.text) : QVariant();
+        return value.kind == Kind::String ? QVariant(value.text) : QVariant();
     case QMetaType::QChar:
-        return value.kind == Value::String && value.text.size() == 1 ? QVariant(value.text.at(0)) : QVariant();
+        return value.kind == Kind::String && value.text.size() == 1 ? QVariant(value.text.at(0)) : QVariant();
     case QMetaType::QByteArray:
-        return value.kind == Value::Binary ? QVariant(value.bytes) : QVariant();
+        return value.kind == Kind::Binary ? QVariant(value.bytes) : QVariant();
     case QMetaType::QStringList: {
-        if (value.kind == Value::Set)
+        if (value.kind == Kind::Set)
             return value.set;
-        if (value.kind != Value::List)
+        if (value.kind != Kind::List)
             return {};
         QStringList list;
         for (const Value& element : value.list) {
-            if (element.kind != Value::String && element.kind != Value::Integer && element.kind != Value::Float
-                && element.kind != Value::Ident)
+            if (element.kind != Kind::String && element.kind != Kind::Integer && element.kind != Kind::Float
+                && element.kind != Kind::Ident)
                 return {};
             list << element.text;
         }
         return list;
     }
     case QMetaType::QVariantList:
-        return value.kind == Value::List ? Natural(value) : QVariant();
+        return value.kind == Kind::List ? Natural(value) : QVariant();
     case QMetaType::QVariant:
         return Natural(value);
     default: return {};
@@ -801,7 +718,7 @@ private:
             Bind(object, meta, *info, property);
             return;
         }
-        if (value.kind == Value::Collection) {
+        if (value.kind == Kind::Collection) {
             auto* collection = IsObjectType(meta.metaType()) ? qobject_cast<TCollection*>(ReadObject(object, meta)) : nullptr;
             if (!collection)
                 Fail(property.line, QStringLiteral("Property %1 of %2 is not a collection").arg(name, ClassName(object)));
@@ -812,7 +729,7 @@ private:
         }
         if (!meta.isWritable())
             Fail(property.line, QStringLiteral("Property %1 of %2 is read-only").arg(name, ClassName(object)));
-        if (IsObjectType(meta.metaType()) && value.kind == Value::Ident) {
+        if (IsObjectType(meta.metaType()) && value.kind == Kind::Ident) {
             FReferences.append({object, meta.propertyIndex(), value.text, FRoot, FFile, property.line});
             return;
         }
@@ -826,7 +743,7 @@ private:
     void Bind(QObject* object, const QMetaProperty& meta, const EventTypeInfo& info, const Property& property)
     {
         const Value& value = property.value;
-        if (value.kind != Value::Ident)
+        if (value.kind != Kind::Ident)
             Fail(property.line, QStringLiteral("Invalid value for property %1 of %2").arg(QLatin1String(meta.name()), ClassName(object)));
         bool named = false;
         for (const QMetaObject* mo = FRoot->metaObject(); mo && !named; mo = mo->superClass()) {
@@ -877,7 +794,10 @@ void InitInheritedComponent(TComponent* root)
         const QString name = QFileInfo(paths.at(i)).fileName();
         if (!file.open(QIODevice::ReadOnly))
             throw EReadError(QStringLiteral("Cannot open the description %1").arg(paths.at(i)));
-        loader.Read(QString::fromUtf8(file.readAll()), name, i == 0 ? Loader::ObjectStart : Loader::InheritedStart);
+        QString text = QString::fromUtf8(file.readAll());
+        if (text.startsWith(QChar(0xFEFF))) // a byte-order mark some editors write
+            text.remove(0, 1);
+        loader.Read(text, name, i == 0 ? Loader::ObjectStart : Loader::InheritedStart);
     }
     loader.Finish();
 }
