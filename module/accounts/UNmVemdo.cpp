@@ -1,11 +1,11 @@
 #include "UNmVemdo.h"
 
+#include "ClassRegistry.h"
+
 TFrmNmVemdo* FrmNmVemdo = nullptr;
 
-TFrmNmVemdo::TFrmNmVemdo(TComponent* owner) : TfrmFormaMaestro(owner)
-{
-    SetName(QStringLiteral("FrmNmVemdo"));
-    SetCaption(QStringLiteral("GESTIÓN DE RECURSOS HUMANOS - Nómina - Definición de Cuentas Contables"));
-}
+Z_REGISTER_DESCRIPTION(TFrmNmVemdo, ":/forms/UNmVemdo.dfm");
+
+TFrmNmVemdo::TFrmNmVemdo(TComponent* owner) : TfrmFormaMaestro(owner) {}
 
 TFrmNmVemdo::~TFrmNmVemdo() = default;

@@ -1,11 +1,11 @@
 #include "UTrasOrv.h"
 
+#include "ClassRegistry.h"
+
 TFrmTrasOrv* FrmTrasOrv = nullptr;
 
-TFrmTrasOrv::TFrmTrasOrv(TComponent* owner) : TForm(owner)
-{
-    SetName(QStringLiteral("FrmTrasOrv"));
-    SetCaption(QStringLiteral("Movimiento de Cuentas Contable Zelmor - Orvex"));
-}
+Z_REGISTER_DESCRIPTION(TFrmTrasOrv, ":/forms/UTrasOrv.dfm");
+
+TFrmTrasOrv::TFrmTrasOrv(TComponent* owner) : TForm(owner) {}
 
 TFrmTrasOrv::~TFrmTrasOrv() = default;

@@ -1,10 +1,11 @@
 #include "DLLUFORM.h"
 
+#include "ClassRegistry.h"
+
 TCaptura* Captura = nullptr;
 
-TCaptura::TCaptura(TComponent* owner) : TForm(owner)
-{
-    SetName(QStringLiteral("Captura"));
-}
+Z_REGISTER_DESCRIPTION(TCaptura, ":/forms/DLLUFORM.dfm");
+
+TCaptura::TCaptura(TComponent* owner) : TForm(owner) {}
 
 TCaptura::~TCaptura() = default;

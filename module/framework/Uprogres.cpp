@@ -1,11 +1,11 @@
 #include "Uprogres.h"
 
+#include "ClassRegistry.h"
+
 TFrmProgress* FrmProgress = nullptr;
 
-TFrmProgress::TFrmProgress(TComponent* owner) : TForm(owner)
-{
-    SetName(QStringLiteral("FrmProgress"));
-    SetCaption(QStringLiteral("Estado de proceso: "));
-}
+Z_REGISTER_DESCRIPTION(TFrmProgress, ":/forms/Uprogres.dfm");
+
+TFrmProgress::TFrmProgress(TComponent* owner) : TForm(owner) {}
 
 TFrmProgress::~TFrmProgress() = default;

@@ -1,10 +1,11 @@
 #include "URERRLQ2.h"
 
+#include "ClassRegistry.h"
+
 TFrmRptErr* FrmRptErr = nullptr;
 
-TFrmRptErr::TFrmRptErr(TComponent* owner) : TForm(owner)
-{
-    SetName(QStringLiteral("FrmRptErr"));
-}
+Z_REGISTER_DESCRIPTION(TFrmRptErr, ":/forms/URERRLQ2.dfm");
+
+TFrmRptErr::TFrmRptErr(TComponent* owner) : TForm(owner) {}
 
 TFrmRptErr::~TFrmRptErr() = default;

@@ -1,5 +1,6 @@
 #include "DGnLibre.h"
 
+#include "ClassRegistry.h"
 #include "Globales.h"
 #include "SysUtils.h"
 #include "WinPaths.h"
@@ -8,14 +9,13 @@
 
 TDtmGnLibre* DtmGnLibre = nullptr;
 
+Z_REGISTER_DESCRIPTION(TDtmGnLibre, ":/OZGnNormaOP/DGnLibre.dfm");
+
 namespace {
 const QString kCarpetaLog = QStringLiteral("C:\\Zelmor\\Tolp\\nm\\wrk\\");
 }
 
-TDtmGnLibre::TDtmGnLibre(TComponent* owner) : TDataModule(owner)
-{
-    SetName(QStringLiteral("DtmGnLibre"));
-}
+TDtmGnLibre::TDtmGnLibre(TComponent* owner) : TDataModule(owner) {}
 
 TDtmGnLibre::~TDtmGnLibre() = default;
 

@@ -1,5 +1,9 @@
 #include "UFormaMaestro.h"
 
+#include "ClassRegistry.h"
+
+Z_REGISTER_DESCRIPTION(TfrmFormaMaestro, ":/OZGnNormaOP/UFormaMaestro.dfm");
+
 TfrmFormaMaestro::TfrmFormaMaestro(TComponent* owner) : TForm(owner) {}
 
 TfrmFormaMaestro::~TfrmFormaMaestro() = default;

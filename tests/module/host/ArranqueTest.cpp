@@ -269,7 +269,7 @@ TEST_F(Arranque, AFailureCreatingTheMainFormLeavesTheDataModulesForTheUnload)
         EXPECT_EQ(IniciarW(Normales()), 0u);
         ASSERT_EQ(mensajes.Count(), 1);
         EXPECT_EQ(mensajes.Shown().first().type, mtError);
-        EXPECT_FALSE(mensajes.Texts().first().isEmpty());
+        EXPECT_TRUE(mensajes.Texts().first().contains(QStringLiteral("RotoNmVemdo.dfm"))) << mensajes.Texts().first().toStdString();
     }
     general = DtmGnLibre;
     cuentas = DtmNmVemdo;
