@@ -13,6 +13,9 @@
 
 #include <QPointer>
 
+#include <exception>
+#include <functional>
+
 namespace {
 
 // Identity of the module's application server.

@@ -28,4 +28,34 @@ TEST(FormaMaestro, HandlersAreReachableByNameForDerivedForms)
         EXPECT_GE(mo.indexOfMethod(signature), 0) << signature;
 }
 
+// A module's main form: its handlers take the place of the base form's.
+class TFormaDerivada : public TfrmFormaMaestro {
+    Q_OBJECT
+public:
+    using TfrmFormaMaestro::TfrmFormaMaestro;
+    Q_INVOKABLE void FormCreate(TObject* Sender)
+    {
+        ++FCreado;
+        TfrmFormaMaestro::FormCreate(Sender);
+    }
+    Q_INVOKABLE void FormKeyPress(TObject* Sender, QChar& Key)
+    {
+        TfrmFormaMaestro::FormKeyPress(Sender, Key);
+        Key = Key.toUpper();
+    }
+    int FCreado = 0;
+};
+
+TEST(FormaMaestro, TheBaseDescriptionBindsTheDerivedFormsHandlers)
+{
+    auto* form = Create<TFormaDerivada>(Application());
+    EXPECT_EQ(form->FCreado, 1);
+    QChar key = u'a';
+    form->OnKeyPress(form, key);
+    EXPECT_EQ(key, u'A');
+    form->Free();
+}
+
 } // namespace
+
+#include "FormaMaestroTest.moc"
