@@ -228,8 +228,9 @@ void Apply(Database& db, const TableDef& table, const zclient::Delta& delta)
 
 void ApplyRowChange(Database& db, const TableDef& table, const zclient::Delta& delta)
 {
-    Transaction tx(db);
     try {
+        // Rolled back, when anything fails, before the refusal is worded.
+        Transaction tx(db);
         Apply(db, table, delta);
         tx.Commit();
     } catch (const ESqlError& e) {
