@@ -12,7 +12,7 @@ ensure_packages
 BUILD="${BUILD_DIR:-build}"
 build_tree "$BUILD"
 
-HOST=("$PWD/$BUILD/bin/zhost" --server localhost --user ADMIN --company 1)
+HOST=("$PWD/$BUILD/bin/zhost" --server localhost --user demo --company 1)
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "${HOST[@]}" "$@"
