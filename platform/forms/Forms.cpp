@@ -51,6 +51,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override
     {
         QWidget::resizeEvent(event);
+        // Resized from outside (the user, the host): the form takes the size.
+        if (FForm) {
+            FForm->FWidth = width();
+            FForm->FHeight = height();
+        }
         LayoutClient();
     }
 
