@@ -36,7 +36,8 @@ public:
 
 protected:
     void ApplyCaption() override;
-    void ApplyColor() override {}
+    // Buttons keep the style's face; only the font's colour shows.
+    void ApplyColor() override { ApplyWidgetColor({}, false); }
     QPushButton* PushButton() const;
 
     int FModalResult = 0;
@@ -92,7 +93,7 @@ public:
 
 protected:
     void ApplyCaption() override;
-    void ApplyColor() override {}
+    void ApplyColor() override { ApplyWidgetColor({}, false); }
     QToolButton* ToolButton() const;
 
 private:

@@ -157,8 +157,10 @@ bool TForm::HandleKey(QWidget* receiver, QKeyEvent* event)
     if (!self)
         return true;
 
+    // Alt with a letter is a menu or accelerator key, never a typed
+    // character (AltGr, which types characters, arrives without Alt).
     const QString text = event->text();
-    if (text.size() != 1)
+    if (text.size() != 1 || (modifiers & Qt::AltModifier && !(modifiers & Qt::ControlModifier)))
         return false;
     const QChar original = text.at(0);
     QChar ch = original;

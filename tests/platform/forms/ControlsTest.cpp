@@ -1,5 +1,6 @@
 // Common properties of controls: colours, fonts, hints, alignment; the
 // containers and the text controls.
+#include "ClassRegistry.h"
 #include "Descriptions.h"
 #include "ExtCtrls.h"
 #include "FormFixture.h"
@@ -205,6 +206,23 @@ TEST_F(Controls, LabelCaptionAcceleratorAndAutoSize)
     ShowActive();
     Press(Qt::Key_N, Qt::AltModifier);
     EXPECT_TRUE(edit->Focused());
+}
+
+TEST_F(Controls, LabelMouseDownAndClick)
+{
+    // Descriptions can bind the mouse-down event by name.
+    ASSERT_NE(FindEventTypeInfo(QMetaType::fromType<TMouseEvent>().id()), nullptr);
+    auto* label = Add<TLabel>(nullptr, 10, 10);
+    label->SetCaption(QStringLiteral("Contabilización"));
+    QStringList seen;
+    label->OnMouseDown = [&](TObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
+        EXPECT_EQ(sender, label);
+        seen << QStringLiteral("down %1 %2 %3,%4").arg(button).arg(shift & ssCtrl ? "ctrl" : "-").arg(x).arg(y);
+    };
+    label->OnClick = [&](TObject*) { seen << QStringLiteral("click"); };
+    ShowActive();
+    QTest::mouseClick(label->Widget(), Qt::LeftButton, Qt::ControlModifier, QPoint(3, 4));
+    EXPECT_EQ(seen, (QStringList{"down 0 ctrl 3,4", "click"}));
 }
 
 TEST_F(Controls, EditTextLimitsCaseAndReadOnly)

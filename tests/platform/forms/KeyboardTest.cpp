@@ -66,6 +66,10 @@ TEST_F(Keyboard, PreviewSeesEachCharacterFirstAndCanChangeIt)
     EXPECT_EQ(formSaw, QStringLiteral("añ1q"));
     EXPECT_EQ(editSaw, QStringLiteral("Añ1Q"));
     EXPECT_EQ(edit->Text(), QStringLiteral("Añ1Q"));
+    // Alt with a letter is no typed character for the form.
+    Press(Qt::Key_Z, Qt::AltModifier);
+    EXPECT_EQ(formSaw, QStringLiteral("añ1q"));
+    edit->SetText(QStringLiteral("Añ1Q"));
 
     // Without KeyPreview the form's handler does not see the control's keys.
     form->setProperty("KeyPreview", false);
