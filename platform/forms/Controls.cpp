@@ -335,6 +335,10 @@ TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
 TWinControl::~TWinControl()
 {
+    // A control going away is no longer the one with the focus: no exit
+    // runs on it later.
+    if (TForm* form = ParentForm(); form && form != this)
+        form->ControlRemoved(this);
     // Children outlive their parent only when another owner holds them; they
     // are left without a parent (their widgets went with ours).
     for (const QPointer<TControl>& child : FControls)
@@ -399,13 +403,14 @@ bool TWinControl::CanFocus() const
 {
     if (!FWidget)
         return false;
+    // Up to the form, not including it; off a form nothing takes the focus.
     for (const TControl* c = this; c; c = c->FParent) {
         if (qobject_cast<const TForm*>(c))
             return true;
         if (!c->FVisible || !c->FEnabled)
             return false;
     }
-    return true;
+    return false;
 }
 
 bool TWinControl::Focused() const
@@ -423,11 +428,18 @@ void TWinControl::SetFocus()
     QWidget* target = FocusWidget();
     if (!target)
         return;
+    TForm* form = ParentForm();
+    // On a form that does not show yet, the control becomes the one that
+    // gets the focus when it shows.
+    if (form && form->Widget() && !form->Widget()->isVisible()) {
+        target->setFocus(Qt::OtherFocusReason);
+        form->SetActiveControl(this);
+        return;
+    }
     target->setFocus(Qt::OtherFocusReason);
     // An inactive window reports no focus change; the form is told here.
-    if (!target->window()->isActiveWindow())
-        if (TForm* form = ParentForm())
-            form->FocusMoved(this);
+    if (form && !target->window()->isActiveWindow())
+        form->FocusMoved(this);
 }
 
 void TWinControl::SetBounds(int left, int top, int width, int height)

@@ -232,10 +232,20 @@ intptr_t TForm::Perform(unsigned msg, intptr_t wParam, intptr_t lParam)
     return TWinControl::Perform(msg, wParam, lParam);
 }
 
+void TForm::ControlRemoved(TWinControl* control)
+{
+    if (FFocusedControl == control)
+        FFocusedControl = nullptr;
+    if (FActiveControl == control)
+        FActiveControl = nullptr;
+}
+
 void TForm::FocusMoved(TWinControl* control)
 {
     if (control == this)
         control = nullptr;
+    if (Destroying() || (control && control->Destroying()))
+        return;
     if (FMovingFocus || (control == FFocusedControl && control == FActiveControl))
         return;
     QPointer<TWinControl> previous(FFocusedControl);

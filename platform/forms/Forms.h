@@ -95,6 +95,8 @@ public:
     // the controls left get their exit, those entered their enter. An exit
     // that raises keeps the focus where it was and shows the error.
     void FocusMoved(TWinControl* control);
+    // A control of the form is being destroyed.
+    void ControlRemoved(TWinControl* control);
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnShow;

@@ -383,4 +383,48 @@ TEST_F(Keyboard, SetFocusOnAControlThatCannotTakeItRaises)
     edit->SetEnabled(false);
     ShowActive();
     EXPECT_THROW(edit->SetFocus(), Exception);
+    // Off a form nothing takes the focus.
+    auto* loose = Create<TEdit>(form.data());
+    EXPECT_FALSE(loose->CanFocus());
+}
+
+TEST_F(Keyboard, SetFocusBeforeTheFormShowsChoosesWhereTheFocusGoes)
+{
+    auto* first = Add<TEdit>(nullptr, 10, 10);
+    auto* second = Add<TEdit>(nullptr, 10, 40);
+    QStringList log;
+    first->OnEnter = [&](TObject*) { log << "enter first"; };
+    second->OnEnter = [&](TObject*) { log << "enter second"; };
+    second->SetFocus();
+    EXPECT_EQ(form->ActiveControl(), second);
+    EXPECT_TRUE(log.isEmpty());
+    ShowActive();
+    EXPECT_TRUE(second->Focused());
+    EXPECT_EQ(log, QStringList{"enter second"});
+}
+
+TEST_F(Keyboard, FreeingTheFocusedControlRunsNoExitOnIt)
+{
+    QStringList log;
+    auto* first = new RecordingEdit(form);
+    auto* second = new RecordingEdit(form);
+    first->SetName(QStringLiteral("First"));
+    second->SetName(QStringLiteral("Second"));
+    for (RecordingEdit* e : {first, second}) {
+        e->SetParent(form);
+        e->log = &log;
+    }
+    first->SetBounds(10, 10, 80, 21);
+    second->SetBounds(10, 40, 80, 21);
+    ShowActive();
+    second->SetFocus();
+    log.clear();
+    second->Free();
+    EXPECT_FALSE(log.contains("exit Second"));
+    EXPECT_NE(form->ActiveControl(), second);
+    // The whole form with a focused control goes quietly too.
+    first->SetFocus();
+    log.clear();
+    form->Free();
+    EXPECT_TRUE(log.isEmpty());
 }
