@@ -2,11 +2,13 @@
 
 #include "Application.h"
 #include "Descriptions.h"
+#include "Menus.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QHideEvent>
+#include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
@@ -26,12 +28,38 @@ ModalHook SetModalHook(ModalHook hook)
     return previous;
 }
 
-// The top-level window of a form: hands close requests and shows to it.
+// Keyboard and focus of every form (FormInput.cpp).
+void EnsureFormInput();
+
+// The top-level window of a form: hands close requests and shows to it, and
+// holds the menu bar above the client area where the controls stand.
 class TFormWindow : public QWidget {
 public:
-    explicit TFormWindow(TForm* form) : FForm(form) {}
+    explicit TFormWindow(TForm* form) : FForm(form), FClient(new QWidget(this)) {}
+
+    QWidget* Client() const { return FClient; }
+    QPointer<QMenuBar> Bar;
+
+    void LayoutClient()
+    {
+        const int bar = Bar ? Bar->sizeHint().height() : 0;
+        if (Bar)
+            Bar->setGeometry(0, 0, width(), bar);
+        FClient->setGeometry(0, bar, width(), std::max(0, height() - bar));
+    }
 
 protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        // Resized from outside (the user, the host): the form takes the size.
+        if (FForm) {
+            FForm->FWidth = width();
+            FForm->FHeight = height();
+        }
+        LayoutClient();
+    }
+
     void closeEvent(QCloseEvent* event) override
     {
         // The form decides; the window itself never just closes.
@@ -54,6 +82,7 @@ protected:
 
 private:
     QPointer<TForm> FForm;
+    QWidget* FClient;
 };
 
 TForm::TForm(TComponent* owner) : TWinControl(owner)
@@ -61,8 +90,39 @@ TForm::TForm(TComponent* owner) : TWinControl(owner)
     FVisible = false;
     FWidth = 320;
     FHeight = 240;
+    FParentColor = false;
+    FParentShowHint = false;
     SetWidget(new TFormWindow(this));
     ApplyWindowFlags();
+    EnsureFormInput();
+}
+
+TFormWindow* TForm::Window() const { return static_cast<TFormWindow*>(FWidget.data()); }
+
+QWidget* TForm::ClientWidget() const { return FWidget ? Window()->Client() : nullptr; }
+
+int TForm::MenuHeight() const { return FWidget && Window()->Bar ? Window()->Bar->sizeHint().height() : 0; }
+
+void TForm::LayoutClient()
+{
+    if (FWidget)
+        Window()->LayoutClient();
+    AlignControls();
+}
+
+void TForm::SetMenu(TMainMenu* menu)
+{
+    if (menu == FMenu)
+        return;
+    const int clientHeight = ClientHeight();
+    if (FMenu)
+        FMenu->ReleaseMenuBar();
+    FMenu = menu;
+    if (FWidget)
+        Window()->Bar = menu ? menu->MenuBar(FWidget) : nullptr;
+    // The client area keeps its height; the window grows by the bar.
+    SetBounds(FLeft, FTop, FWidth, clientHeight + MenuHeight());
+    LayoutClient();
 }
 
 TForm::~TForm() = default;
@@ -91,9 +151,9 @@ void TForm::SetCaption(const QString& caption)
 }
 
 int TForm::ClientWidth() const { return FWidth; }
-int TForm::ClientHeight() const { return FHeight; }
+int TForm::ClientHeight() const { return FHeight - MenuHeight(); }
 void TForm::SetClientWidth(int width) { SetBounds(FLeft, FTop, width, FHeight); }
-void TForm::SetClientHeight(int height) { SetBounds(FLeft, FTop, FWidth, height); }
+void TForm::SetClientHeight(int height) { SetBounds(FLeft, FTop, FWidth, height + MenuHeight()); }
 
 void TForm::SetBounds(int left, int top, int width, int height)
 {
@@ -108,6 +168,7 @@ void TForm::SetBounds(int left, int top, int width, int height)
     else
         FWidget->move(0, 0);
     FWidget->resize(width, height);
+    LayoutClient();
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle style)
@@ -173,6 +234,11 @@ void TForm::WindowShown()
 {
     FVisible = true;
     OnShow(this);
+    // The focus goes to the active control, or to the first in tab order.
+    if (FActiveControl && FActiveControl->CanFocus())
+        FActiveControl->SetFocus();
+    else
+        SelectNext(nullptr, true, true);
 }
 
 void TForm::WindowHidden() { FVisible = false; }
@@ -250,9 +316,11 @@ int TForm::ShowModal()
         if (!self)
             return;
         FModalLoop = nullptr;
+        // Hidden first: a window that stops being modal while it shows stays
+        // in Qt's list of modal windows, and that list outlives it.
+        Hide();
         if (FWidget)
             FWidget->setWindowModality(Qt::NonModal);
-        Hide();
     };
     try {
         Show();

@@ -8,6 +8,8 @@
 #include <functional>
 
 class QEventLoop;
+class QKeyEvent;
+class TFormWindow;
 
 class TForm : public TWinControl, public TConstructible {
     Q_OBJECT
@@ -26,6 +28,8 @@ class TForm : public TWinControl, public TConstructible {
     Q_PROPERTY(TCloseEvent OnClose MEMBER OnClose)
     Q_PROPERTY(TCloseQueryEvent OnCloseQuery MEMBER OnCloseQuery)
     Q_PROPERTY(TKeyPressEvent OnKeyPress MEMBER OnKeyPress)
+    Q_PROPERTY(TWinControl* ActiveControl READ ActiveControl WRITE SetActiveControl)
+    Q_PROPERTY(TMainMenu* Menu READ Menu WRITE SetMenu)
 
 public:
     enum TPosition { poDesigned, poDefault, poScreenCenter, poMainFormCenter, poOwnerFormCenter, poDesktopCenter };
@@ -68,12 +72,37 @@ public:
     // The form's 32-bit window handle, made on first request.
     HWND Handle();
 
+    QWidget* ClientWidget() const override;
+
+    // The control that has the focus, or that will have it when the form shows.
+    TWinControl* ActiveControl() const { return FActiveControl; }
+    void SetActiveControl(TWinControl* control);
+    // Moves the focus to the next (or previous) control in tab order after
+    // current, wrapping around; with checkTabStop, controls without a tab
+    // stop are passed over.
+    void SelectNext(TWinControl* current, bool goForward, bool checkTabStop);
+    // WM_NEXTDLGCTL with lParam 0: wParam 0 moves to the next control, any
+    // other value to the previous one.
+    intptr_t Perform(unsigned msg, intptr_t wParam, intptr_t lParam) override;
+    // Offers a dialog key (VK_RETURN, VK_ESCAPE) to the form's controls;
+    // true when one took it (a default or cancel button).
+    bool DialogKey(int key);
+
+    TMainMenu* Menu() const { return FMenu; }
+    void SetMenu(TMainMenu* menu);
+
+    // The focus reached control (or left the form's controls for nothing):
+    // the controls left get their exit, those entered their enter. An exit
+    // that raises keeps the focus where it was and shows the error.
+    void FocusMoved(TWinControl* control);
+    // A control of the form is being destroyed.
+    void ControlRemoved(TWinControl* control);
+
     TNotifyEvent OnCreate;
     TNotifyEvent OnShow;
     TNotifyEvent OnDestroy;
     TCloseEvent OnClose;
     TCloseQueryEvent OnCloseQuery;
-    TKeyPressEvent OnKeyPress;
 
 protected:
     void BeforeDestruction() override;
@@ -86,7 +115,19 @@ protected:
 
 private:
     friend class TFormWindow;
+    friend class TFormInput;
     void CloseModal();
+    // A key typed in the form; true when the form consumed it.
+    bool HandleKey(QWidget* receiver, QKeyEvent* event);
+    TFormWindow* Window() const;
+    void LayoutClient();
+    int MenuHeight() const;
+
+    QPointer<TWinControl> FActiveControl;
+    // The control that last had its enter run; exits go to it.
+    QPointer<TWinControl> FFocusedControl;
+    QPointer<TMainMenu> FMenu;
+    bool FMovingFocus = false;
 
     QString FCaption;
     TPosition FPosition = poDesigned;

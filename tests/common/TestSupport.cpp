@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "Application.h"
+#include "Printers.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -28,6 +29,10 @@ void Environment::SetUp()
 {
     SetMessageResponder(UnexpectedResponder());
     SetModalHook(FailingHook());
+    SetPrinterSetupRunner([](QPrinter*) {
+        ADD_FAILURE() << "A printer set-up dialog opened without a test answering it";
+        return false;
+    });
 }
 
 Messages::Messages(int defaultAnswer) : FDefault(defaultAnswer)

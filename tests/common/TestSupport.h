@@ -10,7 +10,8 @@
 
 namespace ztest {
 
-// Installs the recording responder and the failing modal hook for all tests.
+// Installs the recording responder, the failing modal hook and a failing
+// printer set-up for all tests.
 class Environment : public ::testing::Environment {
 public:
     void SetUp() override;
