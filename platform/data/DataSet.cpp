@@ -264,9 +264,14 @@ QVariantList TDataSet::RecordValues(int recNo)
     int pos = recNo - 1;
     if (FState == dsInsert && pos > FInsertPos)
         --pos; // the rows after the one being inserted move down by one
-    if (pos < 0 || pos >= ViewCount())
+    return StoredValues(pos);
+}
+
+QVariantList TDataSet::StoredValues(int viewPos)
+{
+    if (viewPos < 0 || viewPos >= ViewCount())
         return {};
-    QVariantList row = FRows[StoreIndex(pos)];
+    QVariantList row = FRows[StoreIndex(viewPos)];
     while (row.size() < FFields.Count())
         row.append(QVariant());
     if (HasCalculatedFields() && !FCalculating) {

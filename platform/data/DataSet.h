@@ -194,6 +194,8 @@ private:
     int ViewCount() const { return FFilterActive ? int(FView.size()) : int(FRows.size()); }
     int StoreIndex(int viewPos) const { return FFilterActive ? FView[viewPos] : viewPos; }
     void ReadCurrent();
+    // The stored values of a record, calculated fields computed for it.
+    QVariantList StoredValues(int viewPos);
     void MoveTo(int viewPos, TDataEvent event);
     void BuildView();
     bool AcceptRow(int storeIndex);

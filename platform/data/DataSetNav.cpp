@@ -173,7 +173,7 @@ QVariant TDataSet::Lookup(const QString& keyFields, const QVariant& keyValues, c
     const int pos = FindRecord(keyFields, keyValues, {});
     if (pos < 0)
         return QVariant();
-    const QVariantList values = RecordValues(pos + 1);
+    const QVariantList values = StoredValues(pos);
     const QStringList names = SplitFieldNames(resultFields);
     if (names.size() == 1)
         return values.value(FieldByName(names.first())->Index());

@@ -157,3 +157,17 @@ TEST(ManyRows, RandomAccessAndSearchOverTenThousandRows)
     ds.SetRecNo(5000);
     EXPECT_EQ(nom->AsString(), QStringLiteral("CUENTA 4999"));
 }
+
+TEST(Locate, LookupWhileEditingReadsTheStoredRecords)
+{
+    Accounts a;
+    a.ds->Open();
+    a.ds->Edit();
+    a.nom->SetAsString(QStringLiteral("NUEVO"));
+    EXPECT_EQ(a.ds->Lookup(QStringLiteral("COD"), 1, QStringLiteral("NOM")), QVariant(QStringLiteral("UNO")));
+    a.ds->Cancel();
+    a.ds->Insert();
+    EXPECT_EQ(a.ds->Lookup(QStringLiteral("COD"), 1, QStringLiteral("NOM")), QVariant(QStringLiteral("UNO")));
+    EXPECT_EQ(a.ds->State(), dsInsert);
+    EXPECT_EQ(a.cod->AsInteger(), 7);
+}
