@@ -49,7 +49,7 @@ void TClientDataSet::SetCommandText(const QString& text)
     FCommandText = text;
     // Inside a description the declared parameters stand; Loaded adds those
     // of the text that were not declared.
-    if (Loading() || (Owner() && Owner()->Loading()))
+    if (InDescription())
         return;
     FParams->SetNames(ParseParamNames(text));
 }

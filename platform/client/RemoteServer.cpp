@@ -2,7 +2,7 @@
 
 void TCustomRemoteServer::SetConnected(bool connected)
 {
-    if (Loading()) {
+    if (Loading() || (Owner() && Owner()->Loading())) {
         FStreamedConnected = connected;
         return;
     }
@@ -17,7 +17,7 @@ void TCustomRemoteServer::SetConnected(bool connected)
 zclient::IAppServer* TCustomRemoteServer::AppServer()
 {
     if (!Connected())
-        SetConnected(true);
+        DoConnect();
     zclient::IAppServer* server = Server();
     if (!server)
         throw EDatabaseError(QStringLiteral("La conexión %1 no está disponible").arg(Name()));
@@ -29,7 +29,8 @@ void TCustomRemoteServer::Loaded()
     TComponent::Loaded();
     if (FStreamedConnected) {
         FStreamedConnected = false;
-        SetConnected(true);
+        if (!Connected())
+            DoConnect();
     }
 }
 

@@ -35,9 +35,12 @@ void TDataSet::CheckInactive() const
         throw EDatabaseError(QStringLiteral("No se puede realizar esta operación con el conjunto de datos %1 abierto").arg(Name()));
 }
 
+bool TDataSet::InDescription() const { return Loading() || (Owner() && Owner()->Loading()); }
+
 void TDataSet::SetActive(bool active)
 {
-    if (Loading()) {
+    // Written by a description: opened once everything has been read.
+    if (InDescription()) {
         FStreamedActive = active;
         return;
     }
@@ -60,10 +63,6 @@ void TDataSet::Open()
 {
     if (Active())
         return;
-    if (Loading()) {
-        FStreamedActive = true;
-        return;
-    }
     BeforeOpen(this);
     try {
         InternalOpen();

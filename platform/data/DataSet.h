@@ -147,6 +147,8 @@ public:
 
 protected:
     void Loaded() override;
+    // Being read from a description (itself or its owner).
+    bool InDescription() const;
 
     // Fills Rows() (one value per field, in field order) and makes the
     // dynamic fields when there are no persistent ones. The base makes its

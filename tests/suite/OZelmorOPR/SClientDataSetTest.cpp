@@ -236,3 +236,34 @@ TEST(SClientDataSet, WithoutARemoteServerTheOpenFailsClearly)
     }
     EXPECT_FALSE(a.ds->Active());
 }
+
+TEST(SClientDataSet, ReadFromADescriptionTheDeclaredParametersStand)
+{
+    auto state = InstallFakeServer();
+    state->packets.insert(QStringLiteral("DTSPNMPILGO"), Vemdo());
+    TComponent root(nullptr);
+    root.BeginLoading();
+    auto* connection = new SDCOMConnection(&root);
+    connection->setProperty("ServerName", QStringLiteral("Test.FakeDmr"));
+    connection->setProperty("Connected", true);
+    auto* ds = new SClientDataSet(&root);
+    ds->setProperty("ProviderName", QStringLiteral("DtsPNmPilgo"));
+    ds->setProperty("RemoteServer", QVariant::fromValue(connection));
+    auto* params = ds->property("Params").value<TParams*>();
+    TParam* declared = params->CreateParam(ftSmallint, QStringLiteral("CODEMPR"));
+    declared->SetValue(0);
+    ds->property("SQL").value<QObject*>()->setProperty("Strings", QStringList{"SELECT * FROM NM_PILGO", "WHERE COD_EMPR = :CODEMPR AND X = :OTRO"});
+    ds->setProperty("Active", true);
+    EXPECT_FALSE(connection->Connected());
+    EXPECT_FALSE(ds->Active());
+    EXPECT_EQ(ds->Params()->Count(), 1);
+    connection->EndLoading();
+    EXPECT_TRUE(connection->Connected());
+    ds->EndLoading();
+    root.EndLoading();
+    EXPECT_TRUE(ds->Active());
+    EXPECT_EQ(ds->Params()->Names(), (QStringList{"CODEMPR", "OTRO"}));
+    EXPECT_EQ(ds->ParamByName(QStringLiteral("CODEMPR"))->DataType(), ftSmallint);
+    ASSERT_EQ(state->opens.size(), 1);
+    EXPECT_TRUE(state->opens[0].endsWith(QStringLiteral("|CODEMPR=int:0;OTRO=null")));
+}
