@@ -64,6 +64,7 @@ void TDataSet::Open()
     if (Active())
         return;
     BeforeOpen(this);
+    FKeys.Reset();
     try {
         InternalOpen();
         if (FFiltered && !Trim(FFilter).isEmpty())
@@ -115,6 +116,7 @@ void TDataSet::InternalOpen()
 
 void TDataSet::InternalClose()
 {
+    FKeys.Reset();
     FRows.clear();
     FView.clear();
     FFilterActive = false;

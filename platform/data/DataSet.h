@@ -21,6 +21,7 @@
 #include "DBTypes.h"
 #include "Defs.h"
 #include "Field.h"
+#include "UniqueKeys.h"
 
 #include <QList>
 #include <QPointer>
@@ -202,7 +203,7 @@ private:
     void BuildView();
     bool AcceptRow(int storeIndex);
     int FindRecord(const QString& keyFields, const QVariant& keyValues, TLocateOptions options) const;
-    void CheckUniqueIndexes() const;
+    void CheckUniqueIndexes();
     void CheckRequiredFields();
     void StartInsert(bool append);
     void CloseSilently();
@@ -234,4 +235,5 @@ private:
     bool FFiltered = false;
     std::unique_ptr<TFilterExpression> FFilterExpr;
     QList<TField*> FDynamicFields;
+    TUniqueKeys FKeys;
 };

@@ -155,45 +155,30 @@ void TDataSet::CheckRequiredFields()
     }
 }
 
-namespace {
-bool SameKeyValue(const QVariant& a, const QVariant& b, bool caseInsensitive)
+void TDataSet::CheckUniqueIndexes()
 {
-    if (a.isNull() || b.isNull())
-        return a.isNull() && b.isNull();
-    if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
-        return a.toString().compare(b.toString(), caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0;
-    return QVariant::compare(a, b) == QPartialOrdering::Equivalent;
-}
-} // namespace
-
-void TDataSet::CheckUniqueIndexes() const
-{
-    const int own = FState == dsEdit && FCur >= 0 ? StoreIndex(FCur) : -1;
+    QString signature;
+    QList<TUniqueKeys::Index> indexes;
     for (int i = 0; i < FIndexDefs->Count(); ++i) {
-        const TIndexDef* index = FIndexDefs->Items(i);
-        if (!index->Unique())
+        const TIndexDef* def = FIndexDefs->Items(i);
+        if (!def->Unique() || def->FieldNames().isEmpty())
             continue;
-        QList<int> columns;
-        for (const QString& name : index->FieldNames())
-            columns << FFields.FieldByName(name)->Index();
-        if (columns.isEmpty())
-            continue;
-        const bool ci = index->CaseInsensitive();
-        for (int r = 0; r < FRows.size(); ++r) {
-            if (r == own)
-                continue;
-            const QVariantList& row = FRows[r];
-            bool same = true;
-            for (int c : columns) {
-                if (!SameKeyValue(row.value(c), FBuffer.value(c), ci)) {
-                    same = false;
-                    break;
-                }
-            }
-            if (same)
-                throw EDatabaseError(QStringLiteral("Ya existe un registro con la misma llave (%1)").arg(index->FieldNames().join(QStringLiteral(", "))));
-        }
+        signature += def->Name() + u'|' + def->Fields() + u'|' + def->Options().join(u',') + u'\n';
+        TUniqueKeys::Index index;
+        index.name = def->Name();
+        index.fieldNames = def->FieldNames();
+        index.caseInsensitive = def->CaseInsensitive();
+        for (const QString& name : index.fieldNames)
+            index.columns << FFields.FieldByName(name)->Index();
+        indexes << index;
     }
+    if (indexes.isEmpty())
+        return;
+    if (!FKeys.Matches(signature))
+        FKeys.Build(signature, std::move(indexes), FRows);
+    const QVariantList* previous = FState == dsEdit ? &StoredRecord() : nullptr;
+    if (const TUniqueKeys::Index* index = FKeys.Conflict(FBuffer, previous))
+        throw EDatabaseError(QStringLiteral("Ya existe un registro con la misma llave (%1)").arg(index->fieldNames.join(QStringLiteral(", "))));
 }
 
 void TDataSet::StoreRecord()
@@ -203,6 +188,7 @@ void TDataSet::StoreRecord()
         if (field->IsCalculated())
             row[field->Index()] = QVariant();
     if (FState == dsInsert) {
+        FKeys.Added(row);
         FRows.insert(FInsertStore, row);
         if (FFilterActive) {
             for (int& s : FView)
@@ -219,6 +205,8 @@ void TDataSet::StoreRecord()
         }
     } else {
         const int s = StoreIndex(FCur);
+        FKeys.Removed(FRows[s]);
+        FKeys.Added(row);
         FRows[s] = row;
         if (FFilterActive && !AcceptRow(s)) {
             FView.removeAt(FCur);
@@ -232,6 +220,7 @@ void TDataSet::StoreRecord()
 void TDataSet::RemoveRecord()
 {
     const int s = StoreIndex(FCur);
+    FKeys.Removed(FRows[s]);
     FRows.removeAt(s);
     if (FFilterActive) {
         FView.removeAt(FCur);
