@@ -188,3 +188,36 @@ TEST(UniqueIndex, AnIndexThatIsNotUniqueRefusesNothing)
     a.ds->Post();
     EXPECT_EQ(a.ds->RecordCount(), 4);
 }
+
+TEST(UniqueIndex, KeysFreedByDeleteOrEditCanBeUsedAgain)
+{
+    Accounts a;
+    a.ds->IndexDefs()->AddIndexDef(QStringLiteral("Llave"), QStringLiteral("COD"), {QStringLiteral("ixUnique")});
+    a.ds->Open();
+    a.ds->Insert();
+    a.cod->SetAsInteger(3);
+    EXPECT_THROW(a.ds->Post(), EDatabaseError); // checked once: the keys are counted now
+    a.ds->Cancel();
+    ASSERT_TRUE(a.ds->Locate(QStringLiteral("COD"), 3));
+    a.ds->Delete();
+    a.ds->Insert();
+    a.cod->SetAsInteger(3);
+    a.ds->Post();
+    ASSERT_TRUE(a.ds->Locate(QStringLiteral("COD"), 1));
+    a.ds->Edit();
+    a.cod->SetAsInteger(10);
+    a.ds->Post();
+    a.ds->Insert();
+    a.cod->SetAsInteger(1);
+    a.ds->Post();
+    a.ds->Insert();
+    a.cod->SetAsInteger(10);
+    EXPECT_THROW(a.ds->Post(), EDatabaseError);
+    // Reopening starts from the rows as they come.
+    a.ds->Cancel();
+    a.ds->Close();
+    a.ds->Open();
+    a.ds->Insert();
+    a.cod->SetAsInteger(3);
+    EXPECT_THROW(a.ds->Post(), EDatabaseError);
+}
