@@ -37,6 +37,21 @@ TCollectionItem* TCollection::AddItem()
     return item;
 }
 
+void TCollection::SetItems(const QList<TCollectionItem*>& items)
+{
+    BeginUpdate();
+    const QList<TCollectionItem*> old = std::move(FItems);
+    FItems = items;
+    for (TCollectionItem* item : old) {
+        if (!items.contains(item)) {
+            item->FCollection = nullptr;
+            delete item;
+        }
+    }
+    FPending = true;
+    EndUpdate();
+}
+
 void TCollection::Clear()
 {
     if (FItems.isEmpty())

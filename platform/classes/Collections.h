@@ -47,6 +47,8 @@ protected:
     // Runs after items were added, removed or changed (once per update block).
     virtual void Update() {}
     TCollectionItem* AddItem();
+    // Puts the items in this order; items left out are freed.
+    void SetItems(const QList<TCollectionItem*>& items);
 
 private:
     friend class TCollectionItem;

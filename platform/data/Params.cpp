@@ -165,20 +165,21 @@ QStringList TParams::Names() const
 
 void TParams::SetNames(const QStringList& names)
 {
-    struct Kept {
-        TFieldType type;
-        TParamType kind;
-        QVariant value;
-    };
-    QList<Kept> kept;
-    for (const QString& name : names) {
-        const TParam* old = FindParam(name);
-        kept.append(old ? Kept{old->DataType(), old->ParamType(), old->Value()} : Kept{ftUnknown, ptInput, QVariant()});
-    }
+    // A parameter whose name survives stays the same object, with its type
+    // and value, so references to it held by callers remain good.
     BeginUpdate();
-    Clear();
-    for (int i = 0; i < names.size(); ++i)
-        CreateParam(kept[i].type, names[i], kept[i].kind)->SetValue(kept[i].value);
+    QList<TCollectionItem*> order;
+    for (const QString& name : names) {
+        TParam* param = nullptr;
+        for (int i = 0; i < Count() && !param; ++i)
+            if (Items(i)->Name().compare(name, Qt::CaseInsensitive) == 0 && !order.contains(Items(i)))
+                param = Items(i);
+        if (!param)
+            param = CreateParam(ftUnknown, name);
+        param->SetName(name);
+        order << param;
+    }
+    SetItems(order);
     EndUpdate();
 }
 

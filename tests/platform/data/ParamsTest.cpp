@@ -35,7 +35,9 @@ TEST(Params, NewNamesKeepTheValuesOfThoseThatSurvive)
     params.SetNames({"P_COD_EMPR", "P_COD_NIVE"});
     params.ParamByName(QStringLiteral("p_cod_empr"))->SetAsSmallInt(3);
     params.ParamByName(QStringLiteral("P_COD_NIVE"))->SetAsInteger(9);
+    TParam* kept = params.ParamByName(QStringLiteral("P_COD_EMPR"));
     params.SetNames({"P_COD_UNES", "P_COD_EMPR"});
+    EXPECT_EQ(params.Items(1), kept); // the same object: a reference to it stays good
     ASSERT_EQ(params.Count(), 2);
     EXPECT_EQ(params.Items(0)->Name(), QStringLiteral("P_COD_UNES"));
     EXPECT_TRUE(params.Items(0)->IsNull());
