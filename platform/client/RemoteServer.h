@@ -73,15 +73,17 @@ private:
     std::unique_ptr<zclient::IAppServer> FServer;
 };
 
-// Runs a call to the server; an error that is not one of the platform's
-// reaches the caller as EDatabaseError with its text.
+// Runs a call to the server; every error reaches the caller as
+// EDatabaseError with its text.
 template <class F>
 auto CallServer(F&& f) -> decltype(f())
 {
     try {
         return f();
-    } catch (const Exception&) {
+    } catch (const EDatabaseError&) {
         throw;
+    } catch (const Exception& e) {
+        throw EDatabaseError(e.Message());
     } catch (const std::exception& e) {
         throw EDatabaseError(QStringLiteral("Error del servidor de aplicaciones: %1").arg(QString::fromUtf8(e.what())));
     }
