@@ -88,9 +88,12 @@ TDataSource::~TDataSource()
 {
     if (FDataSet)
         FDataSet->RemoveDataSource(this);
-    for (TDataLink* link : QList<TDataLink*>(FDataLinks))
-        link->FDataSource = nullptr;
+    const QList<TDataLink*> links = std::move(FDataLinks);
     FDataLinks.clear();
+    for (TDataLink* link : links) {
+        link->FDataSource = nullptr;
+        link->Notify(deUpdateState, nullptr); // the control goes inactive
+    }
 }
 
 void TDataSource::SetDataSet(TDataSet* dataSet)

@@ -108,8 +108,15 @@ TEST(DataSource, FreeingEitherSideLeavesNoDanglingReference)
     EXPECT_EQ(source->DataSet(), nullptr);
     EXPECT_EQ(source->State(), dsInactive);
     EXPECT_FALSE(link.Active());
+    EXPECT_EQ(link.log.last(), QStringLiteral("active 0"));
+    a = new Accounts;
+    source->SetDataSet(a->ds);
+    a->ds->Open();
+    EXPECT_EQ(link.log.last(), QStringLiteral("record *"));
     source->Free();
     EXPECT_EQ(link.DataSource(), nullptr);
+    EXPECT_EQ(link.log.last(), QStringLiteral("active 0"));
+    delete a;
 }
 
 TEST(DataSource, ADisabledSourceReportsNothing)
