@@ -7,6 +7,6 @@ source scripts/common.sh
 ensure_packages
 build_tree "${BUILD_DIR:-build}"
 export QT_QPA_PLATFORM=offscreen
-start_test_postgres
 trap stop_test_postgres EXIT
+start_test_postgres
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "$(nproc)" "$@"

@@ -7,8 +7,13 @@ function(z_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ztest_main ${ARG_LIBS} GTest::gtest GTest::gmock)
+  # An empty LABELS value would be dropped on the way and turn TIMEOUT into a label.
+  set(properties TIMEOUT 300)
+  if(ARG_LABELS)
+    list(APPEND properties LABELS "${ARG_LABELS}")
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 300
+    PROPERTIES ${properties}
     DISCOVERY_MODE PRE_TEST)
 endfunction()

@@ -26,7 +26,55 @@ build_tree() {
   cmake --build "$dir" -j "$(nproc)"
 }
 
-# A throw-away PostgreSQL server of the tests' own, on a local socket. The
-# server refuses to run as root, so it runs as the postgres user there.
-start_test_postgres() { :; }
-stop_test_postgres() { :; }
+# A throw-away PostgreSQL server of the tests' own, on a unix socket in a
+# private temporary folder (no TCP port). The server refuses to run as root,
+# so there it runs as the postgres user. Exports ZNM_TEST_PG for the tests
+# labelled "postgres"; any failure here fails the run.
+ZNM_PG_DIR=""
+ZNM_PG_BIN=""
+
+_pg_as_owner() {
+  if [ "$(id -u)" -eq 0 ]; then
+    runuser -u postgres -- "$@"
+  else
+    "$@"
+  fi
+}
+
+start_test_postgres() {
+  ZNM_PG_BIN="$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)"
+  if [ -z "$ZNM_PG_BIN" ] || [ ! -x "$ZNM_PG_BIN/initdb" ]; then
+    echo "PostgreSQL is not installed (no /usr/lib/postgresql/*/bin/initdb)" >&2
+    return 1
+  fi
+  ZNM_PG_DIR="$(mktemp -d "${TMPDIR:-/tmp}/znm-pg.XXXXXX")"
+  if [ "$(id -u)" -eq 0 ]; then
+    chown postgres:postgres "$ZNM_PG_DIR"
+  fi
+  chmod 0700 "$ZNM_PG_DIR"
+  # Trust is safe here: the only way in is the socket inside this 0700 folder.
+  if ! _pg_as_owner "$ZNM_PG_BIN/initdb" -D "$ZNM_PG_DIR/data" -U postgres -A trust -E UTF8 \
+      --no-sync >"$ZNM_PG_DIR/initdb.log" 2>&1; then
+    cat "$ZNM_PG_DIR/initdb.log" >&2
+    return 1
+  fi
+  if ! _pg_as_owner "$ZNM_PG_BIN/pg_ctl" -D "$ZNM_PG_DIR/data" -l "$ZNM_PG_DIR/server.log" -w -t 60 \
+      -o "-k $ZNM_PG_DIR -c listen_addresses= -c fsync=off -c max_connections=200" start >/dev/null; then
+    cat "$ZNM_PG_DIR/server.log" >&2
+    return 1
+  fi
+  _pg_as_owner "$ZNM_PG_BIN/createdb" -h "$ZNM_PG_DIR" -U postgres znm_test
+  export ZNM_TEST_PG="host=$ZNM_PG_DIR dbname=znm_test user=postgres"
+  echo "Test PostgreSQL running: $ZNM_TEST_PG"
+}
+
+stop_test_postgres() {
+  if [ -n "$ZNM_PG_DIR" ] && [ -d "$ZNM_PG_DIR" ]; then
+    if [ -f "$ZNM_PG_DIR/data/postmaster.pid" ]; then
+      _pg_as_owner "$ZNM_PG_BIN/pg_ctl" -D "$ZNM_PG_DIR/data" -m fast -w stop >/dev/null || true
+    fi
+    rm -rf "$ZNM_PG_DIR"
+  fi
+  ZNM_PG_DIR=""
+  unset ZNM_TEST_PG
+}

@@ -1,85 +1,51 @@
 #include "Collections.h"
 
-TCollectionItem::TCollectionItem(TCollection* collection) : QObject(collection), FCollection(collection) {}
+#include "SysUtils.h"
+
+TCollectionItem::TCollectionItem(TCollection* collection) : QObject(collection), FCollection(collection)
+{
+    if (collection)
+        collection->FItems.append(this);
+}
 
 TCollectionItem::~TCollectionItem()
 {
-    if (FCollection) {
-        FCollection->FItems.removeOne(this);
-        FCollection->Notify();
-    }
-}
-
-int TCollectionItem::Index() const { return FCollection ? int(FCollection->FItems.indexOf(const_cast<TCollectionItem*>(this))) : -1; }
-
-void TCollectionItem::Changed()
-{
     if (FCollection)
-        FCollection->Notify();
+        FCollection->FItems.removeOne(this);
 }
 
-TCollection::TCollection(QObject* owner) : QObject(owner), FOwner(owner) {}
+int TCollectionItem::Index() const { return FCollection ? int(FCollection->FItems.indexOf(this)) : -1; }
 
-TCollection::~TCollection()
+void TCollectionItem::SetIndex(int index)
 {
-    ++FUpdateCount; // no notifications while going away
-    for (TCollectionItem* item : FItems)
-        item->FCollection = nullptr;
-    qDeleteAll(FItems);
-    FItems.clear();
+    if (!FCollection)
+        return;
+    const int from = Index();
+    const int to = qBound(0, index, FCollection->Count() - 1);
+    if (from != to)
+        FCollection->FItems.move(from, to);
 }
 
-TCollectionItem* TCollection::AddItem()
+TCollection::TCollection(QObject* owner) : QObject(owner) {}
+
+TCollection::~TCollection() { Clear(); }
+
+TCollectionItem* TCollection::Items(int index) const
 {
-    TCollectionItem* item = CreateItem();
-    FItems.append(item);
-    Notify();
-    return item;
+    if (index < 0 || index >= FItems.size())
+        throw Exception(QStringLiteral("List index out of bounds (%1)").arg(index));
+    return FItems.at(index);
 }
 
-void TCollection::SetItems(const QList<TCollectionItem*>& items)
-{
-    BeginUpdate();
-    const QList<TCollectionItem*> old = std::move(FItems);
-    FItems = items;
-    for (TCollectionItem* item : old) {
-        if (!items.contains(item)) {
-            item->FCollection = nullptr;
-            delete item;
-        }
-    }
-    FPending = true;
-    EndUpdate();
-}
+TCollectionItem* TCollection::Add() { return CreateItem(); }
 
 void TCollection::Clear()
 {
-    if (FItems.isEmpty())
-        return;
-    BeginUpdate();
-    QList<TCollectionItem*> items = std::move(FItems);
-    FItems.clear();
-    for (TCollectionItem* item : items) {
+    while (!FItems.isEmpty()) {
+        TCollectionItem* item = FItems.takeLast();
         item->FCollection = nullptr;
         delete item;
     }
-    FPending = true;
-    EndUpdate();
 }
 
-void TCollection::EndUpdate()
-{
-    if (FUpdateCount > 0 && --FUpdateCount == 0 && FPending) {
-        FPending = false;
-        Update();
-    }
-}
-
-void TCollection::Notify()
-{
-    if (FUpdateCount > 0) {
-        FPending = true;
-        return;
-    }
-    Update();
-}
+TCollectionItem* TCollection::CreateItem() { return new TCollectionItem(this); }

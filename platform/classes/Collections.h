@@ -1,25 +1,27 @@
 #pragma once
-// Collections of a published property, written in descriptions as
-// "Params = < item Name = 'X' end >": the reader asks the collection for a
-// new item with Add() and sets the item's properties by name. Items are owned
-// by their collection.
+// Collections: lists of items of one class owned by a component and written
+// in descriptions as "Columns = < item ... end >". A derived collection
+// chooses its item class by overriding CreateItem.
 
 #include <QList>
 #include <QObject>
 
 class TCollection;
 
+// An item of a collection; the collection owns it. Constructing an item
+// appends it to its collection.
 class TCollectionItem : public QObject {
     Q_OBJECT
+
 public:
     explicit TCollectionItem(TCollection* collection);
     ~TCollectionItem() override;
-    TCollection* Collection() const { return FCollection; }
-    int Index() const;
 
-protected:
-    // Tells the collection that a published value of this item changed.
-    void Changed();
+    TCollection* Collection() const { return FCollection; }
+    // Position in the collection, from 0.
+    int Index() const;
+    // Moves the item to this position; the others keep their order.
+    void SetIndex(int index);
 
 private:
     friend class TCollection;
@@ -28,46 +30,25 @@ private:
 
 class TCollection : public QObject {
     Q_OBJECT
+
 public:
+    // owner: the component the collection belongs to (it frees the collection).
     explicit TCollection(QObject* owner);
     ~TCollection() override;
 
     int Count() const { return int(FItems.size()); }
-    TCollectionItem* Item(int index) const { return FItems.at(index); }
-    QObject* Owner() const { return FOwner; }
-
-    Q_INVOKABLE QObject* Add() { return AddItem(); }
-    Q_INVOKABLE void Clear();
-
-    void BeginUpdate() { ++FUpdateCount; }
-    void EndUpdate();
+    // Raises when index is out of range.
+    TCollectionItem* Items(int index) const;
+    // Appends a new item of the collection's item class.
+    TCollectionItem* Add();
+    // Frees every item.
+    void Clear();
 
 protected:
-    virtual TCollectionItem* CreateItem() = 0;
-    // Runs after items were added, removed or changed (once per update block).
-    virtual void Update() {}
-    TCollectionItem* AddItem();
-    // Puts the items in this order; items left out are freed.
-    void SetItems(const QList<TCollectionItem*>& items);
+    // Makes a new item of this collection: new TMyItem(this).
+    virtual TCollectionItem* CreateItem();
 
 private:
     friend class TCollectionItem;
-    void Notify();
-
-    QObject* FOwner;
     QList<TCollectionItem*> FItems;
-    int FUpdateCount = 0;
-    bool FPending = false;
-};
-
-// A collection of items of class T (T's constructor takes the collection).
-template <class T>
-class TTypedCollection : public TCollection {
-public:
-    using TCollection::TCollection;
-    T* Items(int index) const { return static_cast<T*>(Item(index)); }
-    T* AddTyped() { return static_cast<T*>(AddItem()); }
-
-protected:
-    TCollectionItem* CreateItem() override { return new T(this); }
 };

@@ -15,6 +15,8 @@
 // meta-object; OnX = Handler binds the event to the root's published method of
 // that name (the most derived one); a reference to a component of another
 // root ("DtmNmVemdo.QryNmVemdo") is resolved as soon as that root exists.
+// A component named like a published pointer property of the root is
+// written into it. Errors are EReadError "File.dfm(12): message".
 
 #include "Classes.h"
 
@@ -23,8 +25,9 @@
 // Loaded() on root and every component it created. Errors name file and line.
 void InitInheritedComponent(TComponent* root);
 
-// Reads one description text into root (fileName only names it in errors).
-// isInherited: the text starts with "inherited" and adds to what exists.
+// Reads one description text into root and finishes loading as
+// InitInheritedComponent does (fileName only names it in errors). Inside it,
+// "inherited X: TX" changes the component X that root already owns.
 void ReadDescription(TComponent* root, const QString& text, const QString& fileName);
 
 // Resolves pending references to components of other roots, found by name

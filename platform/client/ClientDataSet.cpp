@@ -94,11 +94,9 @@ void TClientDataSet::InternalOpen()
 
 void TClientDataSet::LoadPacket(const zclient::DataPacket& packet)
 {
-    FieldDefs()->BeginUpdate();
     FieldDefs()->Clear();
     for (const zclient::ColumnMeta& column : packet.columns)
         FieldDefs()->AddFieldDef(column.name, FieldTypeOf(column.type), column.size, column.required);
-    FieldDefs()->EndUpdate();
 
     if (!HasPersistentFields())
         for (const zclient::ColumnMeta& column : packet.columns)

@@ -2,7 +2,7 @@
 // Column and index definitions that a dataset stores with it. A unique (or
 // primary) index makes Post refuse a record whose key another record holds.
 
-#include "Collections.h"
+#include "TypedCollection.h"
 #include "DBTypes.h"
 
 #include <QStringList>

@@ -167,8 +167,7 @@ void TParams::SetNames(const QStringList& names)
 {
     // A parameter whose name survives stays the same object, with its type
     // and value, so references to it held by callers remain good.
-    BeginUpdate();
-    QList<TCollectionItem*> order;
+    QList<TParam*> order;
     for (const QString& name : names) {
         TParam* param = nullptr;
         for (int i = 0; i < Count() && !param; ++i)
@@ -179,8 +178,11 @@ void TParams::SetNames(const QStringList& names)
         param->SetName(name);
         order << param;
     }
-    SetItems(order);
-    EndUpdate();
+    for (int i = Count() - 1; i >= 0; --i)
+        if (!order.contains(Items(i)))
+            delete Items(i);
+    for (int i = 0; i < order.size(); ++i)
+        order[i]->SetIndex(i);
 }
 
 void TParams::AssignValues(const QVariantList& values)

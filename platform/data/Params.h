@@ -3,7 +3,7 @@
 // by name without regard to case, kept in the order of their declaration or
 // of their first appearance in the text.
 
-#include "Collections.h"
+#include "TypedCollection.h"
 #include "DBTypes.h"
 
 #include <QDateTime>

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
@@ -43,6 +44,12 @@ protected:
         QWidget::showEvent(event);
         if (FForm && !event->spontaneous())
             Application()->Guard([this] { FForm->WindowShown(); });
+    }
+    void hideEvent(QHideEvent* event) override
+    {
+        QWidget::hideEvent(event);
+        if (FForm && !event->spontaneous())
+            FForm->WindowHidden();
     }
 
 private:
@@ -160,7 +167,15 @@ void TForm::SetVisible(bool visible)
     ApplyVisibility();
 }
 
-void TForm::WindowShown() { OnShow(this); }
+// A host may show the window through its handle; Visible follows the window
+// whichever way it was shown or hidden.
+void TForm::WindowShown()
+{
+    FVisible = true;
+    OnShow(this);
+}
+
+void TForm::WindowHidden() { FVisible = false; }
 
 bool TForm::CloseQuery()
 {

@@ -82,6 +82,7 @@ protected:
     // The window asked to close (title-bar button, Alt+F4).
     void WindowCloseRequested();
     void WindowShown();
+    void WindowHidden();
 
 private:
     friend class TFormWindow;

@@ -23,11 +23,12 @@ QObject* Read(QObject* object, const char* name)
     return object->property(name).value<QObject*>();
 }
 
+// As the description reader fills "Params = < item ... end >".
 QObject* AddItem(QObject* collection)
 {
-    QObject* item = nullptr;
-    EXPECT_TRUE(QMetaObject::invokeMethod(collection, "Add", Q_RETURN_ARG(QObject*, item)));
-    return item;
+    auto* c = qobject_cast<TCollection*>(collection);
+    EXPECT_NE(c, nullptr);
+    return c ? c->Add() : nullptr;
 }
 
 class THandlers : public TComponent {

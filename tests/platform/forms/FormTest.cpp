@@ -78,6 +78,23 @@ TEST(Form, ModalResultSetLaterFromAnEventEndsTheLoop)
     form->Free();
 }
 
+TEST(Form, VisibleFollowsTheWindowWhenShownThroughItsHandle)
+{
+    auto* form = Create<TForm>(Application());
+    int shows = 0;
+    form->OnShow = [&](TObject*) { ++shows; };
+    QWidget host;
+    QWidget* window = WidgetOfHandle(form->Handle());
+    window->setParent(&host);
+    host.show();
+    window->show();
+    EXPECT_TRUE(form->Visible());
+    EXPECT_EQ(shows, 1);
+    window->hide();
+    EXPECT_FALSE(form->Visible());
+    form->Free();
+}
+
 TEST(Form, HandleIsStableAndLeadsBackToTheWindow)
 {
     auto* form = Create<TForm>(Application());

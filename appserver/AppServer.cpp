@@ -1,0 +1,60 @@
+#include "AppServer.h"
+
+namespace zserver {
+
+RemoteDataModule::RemoteDataModule(const DatabaseSettings& settings, bool createWhenMissing)
+    : FDb(std::make_unique<Database>(settings))
+{
+    if (createWhenMissing)
+        EnsureDatabase(*FDb);
+}
+
+RemoteDataModule::~RemoteDataModule() = default;
+
+void RemoteDataModule::RequireLogin() const
+{
+    if (!FUser)
+        throw EDatabaseError(QStringLiteral("Debe iniciar sesión en el servidor de aplicaciones %1").arg(kProgId));
+}
+
+zclient::LoginResult RemoteDataModule::Login(const QString& user, const QString& password)
+{
+    FUser.reset();
+    FUser = CheckLogin(*FDb, user, password);
+    return *FUser;
+}
+
+zclient::DataPacket RemoteDataModule::Open(const QString& provider, const QString& commandText,
+                                           const zclient::ParamList& params)
+{
+    RequireLogin();
+    return OpenProvider(*FDb, provider, commandText, params);
+}
+
+void RemoteDataModule::ApplyDelta(const QString& provider, const zclient::Delta& delta)
+{
+    RequireLogin();
+    ApplyProviderDelta(*FDb, provider, delta);
+}
+
+QVariant RemoteDataModule::Call(const QString& method, const QVariantList& args)
+{
+    RequireLogin();
+    if (method.compare(QLatin1String("BuscarPathProgramaArreglo"), Qt::CaseInsensitive) == 0)
+        return BuscarPathProgramaArreglo(*FDb, args);
+    if (HasRemoteFunction(method))
+        return AnswerToVariant(RunRemoteFunction(*FDb, method, args));
+    throw EDatabaseError(QStringLiteral("El servidor %1 no tiene el método %2").arg(kProgId, method));
+}
+
+std::unique_ptr<zclient::IAppServer> CreateDefaultServer(const zclient::ConnectionSettings&)
+{
+    return std::make_unique<RemoteDataModule>(DefaultDatabaseSettings(), true);
+}
+
+namespace {
+// Loading the library makes the remote data module available by ProgID.
+const bool gRegistered = (zclient::RegisterServer(kProgId, &CreateDefaultServer), true);
+} // namespace
+
+} // namespace zserver

@@ -1,0 +1,12 @@
+#pragma once
+// The module's published operations are reached by name only: the host
+// finds the component among the application object's and invokes the
+// operation through its meta-object.
+
+#include <QByteArray>
+#include <QString>
+
+// Runs componentName's published operation without arguments; its errors are
+// shown. When the component or the operation is missing, says so in a
+// message box ("La operación X no está disponible.") and returns false.
+bool InvokePublishedOperation(const QString& componentName, const QByteArray& operation);

@@ -1,0 +1,2 @@
+object DtmNmVemdo: TDtmNmVemdo
+end

@@ -1,0 +1,3 @@
+inherited FrmNmVemdo: TFrmNmVemdo
+  Caption = 'GESTIÓN DE RECURSOS HUMANOS - Nómina - Definición de Cuentas Contables'
+end

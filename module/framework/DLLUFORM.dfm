@@ -1,0 +1,5 @@
+object Captura: TCaptura
+  BorderIcons = []
+  BorderStyle = bsDialog
+  Position = poScreenCenter
+end

@@ -1,0 +1,6 @@
+object FrmProgress: TFrmProgress
+  BorderIcons = []
+  BorderStyle = bsSingle
+  Caption = 'Estado de proceso: '
+  Position = poScreenCenter
+end

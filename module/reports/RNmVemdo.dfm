@@ -1,0 +1,2 @@
+inherited RptNmVemdo: TRptNmVemdo
+end

@@ -1,0 +1,9 @@
+#include "UREPORQ2.h"
+
+#include "ClassRegistry.h"
+
+Z_REGISTER_DESCRIPTION(TRptReporteMaestro, ":/forms/UREPORQ2.dfm");
+
+TRptReporteMaestro::TRptReporteMaestro(TComponent* owner) : TForm(owner) {}
+
+TRptReporteMaestro::~TRptReporteMaestro() = default;

@@ -1,0 +1,2 @@
+object RptReporteMaestro: TRptReporteMaestro
+end

@@ -1,0 +1,11 @@
+#include "URERRLQ2.h"
+
+#include "ClassRegistry.h"
+
+TFrmRptErr* FrmRptErr = nullptr;
+
+Z_REGISTER_DESCRIPTION(TFrmRptErr, ":/forms/URERRLQ2.dfm");
+
+TFrmRptErr::TFrmRptErr(TComponent* owner) : TForm(owner) {}
+
+TFrmRptErr::~TFrmRptErr() = default;

@@ -1,0 +1,2 @@
+object FrmRptErr: TFrmRptErr
+end

@@ -1,0 +1,2 @@
+object DtmGnLibre: TDtmGnLibre
+end

@@ -1,0 +1,4 @@
+object frmFormaMaestro: TfrmFormaMaestro
+  OnCreate = FormCreate
+  OnKeyPress = FormKeyPress
+end

@@ -1,0 +1,21 @@
+# cmake -DNM=<nm> -DMODULE=<library> -P CheckExports.cmake
+set(expected CambiarAltura CambiarTamano CambiarTamanoW ZOpLoadDll ZOpLoadDllW ZOpUnLoadDll
+  getServerGuidNet getServerGuidNetW getServerNameNet getServerNameNetW getServerPublicT getServerPublicTW)
+execute_process(COMMAND ${NM} -D --defined-only ${MODULE}
+  OUTPUT_VARIABLE listing RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "nm failed on ${MODULE}: ${err}")
+endif()
+string(REPLACE "\n" ";" lines "${listing}")
+set(found)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^[0-9a-fA-F]* *[A-Za-z] +([^ ]+)$")
+    list(APPEND found "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+list(SORT found)
+list(SORT expected)
+if(NOT found STREQUAL expected)
+  message(FATAL_ERROR "Dynamic symbols of ${MODULE}:\n  ${found}\nexpected exactly:\n  ${expected}")
+endif()
+message(STATUS "${MODULE} exports exactly the twelve functions")

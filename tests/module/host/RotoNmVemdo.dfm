@@ -1,0 +1,2 @@
+inherited FrmNmVemdo: TFrmNmVemdo
+  Caption = 'texto sin cerrar

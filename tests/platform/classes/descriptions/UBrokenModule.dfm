@@ -1,0 +1,5 @@
+inherited BrokenModule: TBrokenModule
+  inherited Panel: TTestControl
+    Foo = 1
+  end
+end
