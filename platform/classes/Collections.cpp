@@ -16,6 +16,16 @@ TCollectionItem::~TCollectionItem()
 
 int TCollectionItem::Index() const { return FCollection ? int(FCollection->FItems.indexOf(this)) : -1; }
 
+void TCollectionItem::SetIndex(int index)
+{
+    if (!FCollection)
+        return;
+    const int from = Index();
+    const int to = qBound(0, index, FCollection->Count() - 1);
+    if (from != to)
+        FCollection->FItems.move(from, to);
+}
+
 TCollection::TCollection(QObject* owner) : QObject(owner) {}
 
 TCollection::~TCollection() { Clear(); }

@@ -20,6 +20,8 @@ public:
     TCollection* Collection() const { return FCollection; }
     // Position in the collection, from 0.
     int Index() const;
+    // Moves the item to this position; the others keep their order.
+    void SetIndex(int index);
 
 private:
     friend class TCollection;

@@ -1,0 +1,5 @@
+#include "SDCOMConnection.h"
+
+#include "ClassRegistry.h"
+
+Z_REGISTER_CLASS(SDCOMConnection);
