@@ -14,6 +14,7 @@
 #include "ZelmorDBgrid.h"
 #include "ZsCmbCodigo.h"
 
+#include <QComboBox>
 #include <QMetaMethod>
 #include <gtest/gtest.h>
 
@@ -101,11 +102,13 @@ protected:
         db.reset();
     }
     void Crear() { forma = Create<TFormaDerivada>(Application()); }
+    // The user chooses the company in the selector's list.
     void Elegir(const QString& codigo)
     {
         TZsCmbCodigo* selector = forma->cmbEmpresa();
-        selector->SetItemIndex(int(selector->Codigos().indexOf(codigo)));
-        selector->OnChange(selector);
+        auto* lista = qobject_cast<QComboBox*>(selector->Widget());
+        ASSERT_NE(lista, nullptr);
+        lista->setCurrentIndex(int(selector->Codigos().indexOf(codigo)));
     }
     // The companies of the records that are open, in the form's dataset.
     QSet<int> EmpresasAbiertas() const
