@@ -25,6 +25,15 @@ object frmFormaMaestro: TfrmFormaMaestro
       DataSource = dtsFrm
       TabOrder = 0
     end
+    object DBQbe1: TZSDBQbe
+      Left = 270
+      Top = 4
+      Width = 30
+      Height = 26
+      Caption = 'QBE'
+      Hint = 'Consulta por ejemplo'
+      ShowHint = True
+    end
     object spbReporte: TSpeedButton
       Left = 306
       Top = 4
@@ -41,6 +50,15 @@ object frmFormaMaestro: TfrmFormaMaestro
       Height = 26
       Caption = 'Vista Previa'
       Hint = 'Vista previa del reporte'
+      ShowHint = True
+    end
+    object NotasZelmor: TZNotas
+      Left = 470
+      Top = 4
+      Width = 60
+      Height = 26
+      Caption = 'Notas'
+      Hint = 'Notas Zelmor'
       ShowHint = True
     end
     object LblEmpresa: TLabel

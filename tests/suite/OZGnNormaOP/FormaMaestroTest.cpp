@@ -11,6 +11,8 @@
 #include "TestDatabases.h"
 #include "TestSupport.h"
 #include "UFormaMaestro.h"
+#include "ZNotas.h"
+#include "ZSDBQbe.h"
 #include "ZelmorDBgrid.h"
 #include "ZsCmbCodigo.h"
 
@@ -39,6 +41,7 @@ public:
         Registros->SetRemoteServer(DCOMCnction());
         Registros->SQL()->SetText(TextoPropio);
         dtsFrm()->SetDataSet(Registros);
+        DBQbe1()->SetDataset(Registros);
         TfrmFormaMaestro::FormCreate(Sender);
         PasosPosteriores = true;
     }
@@ -49,6 +52,7 @@ public:
         Registros->Close();
         if (DevolverTexto)
             Registros->SQL()->SetText(TextoPropio);
+        DBQbe1()->Inicializar(gBoUsuaAudi);
         TfrmFormaMaestro::cmbEmpresaChange(Sender);
     }
     Q_INVOKABLE void FormKeyPress(TObject* Sender, QChar& Key)
@@ -277,6 +281,9 @@ TEST_F(FormaMaestra, TheBaseComponentsExistByNameAndTheDescriptionBindsTheDerive
     EXPECT_NE(forma->DBGFrm(), nullptr);
     EXPECT_NE(forma->ZNvgdrFrm(), nullptr);
     EXPECT_NE(forma->ScBFrm(), nullptr);
+    EXPECT_NE(forma->DBQbe1(), nullptr);
+    ASSERT_NE(forma->NotasZelmor(), nullptr);
+    EXPECT_EQ(forma->NotasZelmor()->Usuario(), zserver::kDemoUserCode);
     EXPECT_NE(forma->spbReporte(), nullptr);
     EXPECT_NE(forma->spbPreview(), nullptr);
     EXPECT_EQ(forma->Imprimir1()->Caption(), QStringLiteral("&Imprimir"));
