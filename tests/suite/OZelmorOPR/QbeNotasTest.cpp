@@ -305,6 +305,9 @@ TEST_P(Server, ANoteIsStoredByTheServerAndReadBackForItsRecord)
     EXPECT_EQ(notas->LeerNota(), QString());
     ASSERT_TRUE(ds->Locate(QStringLiteral("COD_CUEN"), QStringLiteral("77000001"), {}));
     EXPECT_EQ(notas->LeerNota(), note);
+    // Too long for the table: refused, and the note stays as it was.
+    EXPECT_THROW(notas->GuardarNota(QString(4001, u'x')), EDatabaseError);
+    EXPECT_EQ(notas->LeerNota(), note);
     notas->GuardarNota(QString());
     EXPECT_EQ(db->Count(QStringLiteral("SELECT COUNT(*) FROM SV_NOTAS")), 0);
 
