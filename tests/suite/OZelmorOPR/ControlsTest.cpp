@@ -1,8 +1,13 @@
 // The component library's controls that need no server.
+#include "Application.h"
+#include "StdCtrls.h"
 #include "TestSupport.h"
+#include "ZInfoAyuda.h"
+#include "ZPField.h"
 #include "ZsCmbCodigo.h"
 
 #include <QComboBox>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,4 +51,100 @@ TEST_F(CmbCodigo, AUserChoiceRunsOnChangeWithTheNewCode)
     ASSERT_NE(combo, nullptr);
     combo->setCurrentIndex(1);
     EXPECT_EQ(changes, QStringList{QStringLiteral("20")});
+}
+
+// ---------------------------------------------------------------- TZInfoAyuda
+
+namespace {
+class InfoAyuda : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        owner = new TComponent(nullptr);
+        info = new TZInfoAyuda(owner);
+        for (const char* caption : {"Contabilización", "Código Clave", "Otra"}) {
+            auto* label = new TLabel(owner);
+            label->SetCaption(QString::fromUtf8(caption));
+            labels << label;
+        }
+        previous = Application()->OnOpenProgram;
+    }
+    void TearDown() override
+    {
+        Application()->OnOpenProgram = previous;
+        owner->Free();
+    }
+    // A press of the mouse on the label's widget, as the user makes it.
+    static void Press(TLabel* label) { QTest::mousePress(label->Widget(), Qt::LeftButton); }
+
+    TComponent* owner = nullptr;
+    TZInfoAyuda* info = nullptr;
+    QList<TLabel*> labels;
+    std::function<void(const QString&)> previous;
+};
+} // namespace
+
+TEST_F(InfoAyuda, APressOnLabelIAsksTheHostForProgramI)
+{
+    QStringList asked;
+    Application()->OnOpenProgram = [&](const QString& program) { asked << program; };
+    labels[2]->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { asked << QStringLiteral("antes"); };
+    info->AsignarEventosMouseDown(labels, QVariantList{QStringLiteral("C:\\Zelmor\\Tolp\\nm\\ZNmPilgo.dll"),
+                                                       QStringLiteral("C:\\Zelmor\\Tolp\\nm\\ZNmSarnu.dll")});
+    Press(labels[1]);
+    Press(labels[0]);
+    Press(labels[2]); // beyond the last element: its old action is gone
+    EXPECT_EQ(asked, (QStringList{"C:\\Zelmor\\Tolp\\nm\\ZNmSarnu.dll", "C:\\Zelmor\\Tolp\\nm\\ZNmPilgo.dll"}));
+
+    // Assigned again with an empty array: no label has an action any more.
+    info->AsignarEventosMouseDown(labels, QVariantList{});
+    Press(labels[0]);
+    EXPECT_EQ(asked.size(), 2);
+}
+
+TEST_F(InfoAyuda, WithoutAHostHandlerOrAProgramThePressSaysSoClearly)
+{
+    Application()->OnOpenProgram = nullptr;
+    info->AsignarEventosMouseDown(labels, QVariantList{QStringLiteral("ZNmPilgo"), QString()});
+    ztest::Messages messages;
+    Press(labels[0]);
+    Press(labels[1]);
+    EXPECT_EQ(messages.Texts(),
+              (QStringList{"No se puede abrir el programa ZNmPilgo: esta aplicación no abre otros programas.",
+                           "«Código Clave» no tiene un programa asociado."}));
+}
+
+// ---------------------------------------------------------------- TZPField
+
+TEST(ZPField, AClickWithoutHandlerAsksForTheCaptureOrSaysItIsNotAvailable)
+{
+    TComponent* owner = new TComponent(nullptr);
+    auto* button = new TZPField(owner);
+    button->SetName(QStringLiteral("ZPField1"));
+    button->SetTitulo(QStringLiteral("Contabilizaciones"));
+    button->Variables()->Add(QStringLiteral("COD_CONT"));
+    {
+        ztest::Messages messages;
+        button->Click();
+        EXPECT_EQ(messages.Texts(), QStringList{"La lista de valores de «Contabilizaciones» todavía no está disponible."});
+    }
+    QList<TZPField*> asked;
+    const auto previous = TZPField::SetCaptureHandler([&](TZPField* b) {
+        asked << b;
+        b->Valores()->SetStrings({QStringLiteral("2")});
+        return true;
+    });
+    button->Click();
+    EXPECT_EQ(asked, QList<TZPField*>{button});
+    EXPECT_EQ(button->Valores()->Strings(), QStringList{"2"});
+    // The owner's handler takes the click; a disabled button takes none.
+    int handled = 0;
+    button->OnClick = [&](TObject*) { ++handled; };
+    button->Click();
+    button->SetEnabled(false);
+    button->Click();
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(asked.size(), 1);
+    TZPField::SetCaptureHandler(previous);
+    owner->Free();
 }
