@@ -453,25 +453,30 @@ QString TDBRadioGroup::ButtonValue(int index) const
 void TDBRadioGroup::SetValues(const QStringList& values)
 {
     FValues = values;
-    const QString value = FValue;
-    FValue = QString(QChar(0xFFFF)); // show the value again against the new list
-    SetValue(value);
+    ShowValue();
+}
+
+int TDBRadioGroup::IndexOfValue(const QString& value) const
+{
+    for (int i = 0; i < Items().size(); ++i)
+        if (ButtonValue(i) == value)
+            return i;
+    return -1;
+}
+
+void TDBRadioGroup::ShowValue()
+{
+    FInSetValue = true;
+    SetItemIndex(IndexOfValue(FValue));
+    FInSetValue = false;
 }
 
 void TDBRadioGroup::SetValue(const QString& value)
 {
     if (value == FValue)
         return;
-    int index = -1;
-    for (int i = 0; i < Items().size(); ++i)
-        if (ButtonValue(i) == value) {
-            index = i;
-            break;
-        }
-    FInSetValue = true;
-    SetItemIndex(index);
-    FInSetValue = false;
     FValue = value;
+    ShowValue();
     if (!IsLoading())
         Change();
 }
@@ -481,11 +486,8 @@ void TDBRadioGroup::DataChange() { SetValue(FieldText(FDataLink.Field())); }
 void TDBRadioGroup::Loaded()
 {
     TRadioGroup::Loaded();
-    const QString value = FValue;
-    FValue = QString(QChar(0xFFFF));
-    FInSetValue = true;
-    SetValue(value);
-    FInSetValue = false;
+    // The items may have come after the value.
+    ShowValue();
 }
 
 void TDBRadioGroup::Click()
@@ -493,26 +495,15 @@ void TDBRadioGroup::Click()
     if (FInSetValue)
         return;
     const int chosen = ItemIndex();
-    const auto showStored = [this] {
-        int index = -1;
-        for (int i = 0; i < Items().size(); ++i)
-            if (ButtonValue(i) == FValue) {
-                index = i;
-                break;
-            }
-        FInSetValue = true;
-        SetItemIndex(index);
-        FInSetValue = false;
-    };
     bool editing = false;
     try {
         editing = FDataLink.EditForUser();
     } catch (...) {
-        showStored();
+        ShowValue();
         throw;
     }
     if (!editing) {
-        showStored();
+        ShowValue();
         return;
     }
     FInSetValue = true;

@@ -214,6 +214,9 @@ protected:
 
 private:
     QString ButtonValue(int index) const;
+    int IndexOfValue(const QString& value) const;
+    // Checks the button of Value (none when no button has it).
+    void ShowValue();
     void DataChange();
 
     TFieldDataLink FDataLink{this};
