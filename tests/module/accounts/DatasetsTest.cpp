@@ -202,4 +202,29 @@ TEST_P(Accounts, ARowAnotherUserChangedIsNotOverwrittenAndPostsOnceReadAgain)
     EXPECT_EQ(Rows(QStringLiteral("COD_CUEN = '25050501' AND NOM_CUEN = 'MIA'")), 1);
 }
 
+TEST_P(Accounts, AFailedOpenReachesTheCallerWithTheDatasetClosed)
+{
+    TDtmNmVemdo* d = DtmNmVemdo;
+    // The provider's result lacks a persistent field.
+    d->QryNmPilgo->SQL()->Clear();
+    d->QryNmPilgo->SQL()->Add(QStringLiteral("SELECT COD_EMPR, COD_CONT FROM NM_PILGO WHERE COD_EMPR = :CODEMPR"));
+    try {
+        DtmGnLibre->ReConsultar(d->QryNmPilgo, {1});
+        ADD_FAILURE() << "opened without NOM_CONT";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Field 'NOM_CONT' not found"));
+    }
+    EXPECT_FALSE(d->QryNmPilgo->Active());
+
+    // The server refuses the login.
+    connection->Close();
+    zclient::ConnectionSettings settings;
+    settings.user = zserver::kDemoLogin;
+    settings.password = QStringLiteral("otra");
+    connection->SetSettings(settings);
+    EXPECT_THROW(DtmGnLibre->ReConsultar(d->QryGnCcost, {1}), EDatabaseError);
+    EXPECT_FALSE(d->QryGnCcost->Active());
+    EXPECT_FALSE(connection->Connected());
+}
+
 INSTANTIATE_TEST_SUITE_P(Databases, Accounts, ::testing::ValuesIn(TestBackends()), BackendTestName);
