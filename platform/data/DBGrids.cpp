@@ -170,6 +170,16 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        // The user starts changing the cell: the record goes into edit, as
+        // typing into a data-aware control puts it. An empty dataset gets
+        // its new record only when the cell is written.
+        TDataSet* ds = FGrid->DataSet();
+        if (ds && ds->State() == dsBrowse && ds->RecNo() - 1 == index.row() && ds->RecordCount() > 0) {
+            bool editing = false;
+            Application()->Guard([&] { editing = FGrid->FLink->Edit(); });
+            if (!editing)
+                return nullptr;
+        }
         QWidget* editor = nullptr;
         const TColumn* column = index.column() < FGrid->FColumnList.size() ? FGrid->FColumnList.at(index.column()) : nullptr;
         if (column && !column->PickList().isEmpty()) {

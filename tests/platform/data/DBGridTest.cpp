@@ -109,7 +109,10 @@ TEST_F(DBGridTest, EditingACellRunsTheFieldsRules)
     QStringList changes;
     name->OnChange = [&](TField* f) { changes << f->AsString(); };
     ShowActive();
-    EditCell<QLineEdit>(grid, 1, 1, [](QLineEdit* e) { e->setText(QStringLiteral("nuevo")); });
+    EditCell<QLineEdit>(grid, 1, 1, [&](QLineEdit* e) {
+        EXPECT_EQ(ds->State(), dsEdit); // opening the editor puts the record into edit
+        e->setText(QStringLiteral("nuevo"));
+    });
     EXPECT_EQ(ds->RecNo(), 2);
     EXPECT_EQ(ds->State(), dsEdit);
     EXPECT_EQ(name->AsString(), QStringLiteral("nuevo"));
@@ -151,6 +154,18 @@ TEST_F(DBGridTest, ReadOnlyColumnsGridsAndFieldsRefuseEditing)
     grid->SetReadOnly(true);
     EXPECT_FALSE(editable(1));
     EXPECT_FALSE(grid->Model()->setData(grid->Model()->index(0, 1), QStringLiteral("N")));
+    EXPECT_EQ(ds->State(), dsBrowse);
+}
+
+TEST_F(DBGridTest, WithoutAutoEditNoCellEditorOpens)
+{
+    TDBGrid* grid = AddGrid({"COD", "NAME"});
+    src->SetAutoEdit(false);
+    ShowActive();
+    const QModelIndex index = grid->Model()->index(0, 1);
+    grid->View()->setCurrentIndex(index);
+    grid->View()->edit(index);
+    EXPECT_EQ(grid->View()->indexWidget(index), nullptr);
     EXPECT_EQ(ds->State(), dsBrowse);
 }
 
