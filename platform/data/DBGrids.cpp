@@ -97,7 +97,7 @@ void TColumn::SetColor(TColor color)
     FColor = color;
     FColorAssigned = true;
     if (FGrid && FGrid->Model())
-        FGrid->Model()->Reload();
+        FGrid->Model()->Repaint();
 }
 
 void TColumn::SetVisible(bool visible)
@@ -125,7 +125,7 @@ void TColumn::SetAlignment(TControl::TAlignment alignment)
 {
     FAlignment = alignment;
     if (FGrid && FGrid->Model())
-        FGrid->Model()->Reload();
+        FGrid->Model()->Repaint();
 }
 
 // ---------------------------------------------------------- TDBGridColumns
@@ -210,16 +210,8 @@ public:
 
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
-        QString text;
-        if (auto* combo = qobject_cast<QComboBox*>(editor))
-            text = combo->currentText();
-        else if (auto* line = qobject_cast<QLineEdit*>(editor))
-            text = line->text();
-        else {
-            QStyledItemDelegate::setModelData(editor, model, index);
-            return;
-        }
         // Unchanged text writes nothing, as an untouched cell did.
+        const QString text = EditorText(editor);
         if (text != index.data(Qt::EditRole).toString())
             model->setData(index, text, Qt::EditRole);
     }
@@ -231,11 +223,23 @@ public:
         QStyledItemDelegate::destroyEditor(editor, index);
     }
 
-    // Writes what the open editor holds.
+    // Writes what the open editor holds; a refusal raises (a post stops).
     void Commit()
     {
-        if (FEditor && FIndex.isValid())
-            setModelData(FEditor, FGrid->Model(), FIndex);
+        if (!FEditor || !FIndex.isValid())
+            return;
+        const QString text = EditorText(FEditor);
+        if (text != FIndex.data(Qt::EditRole).toString())
+            FGrid->WriteCell(FIndex.row(), FIndex.column(), text);
+    }
+
+    static QString EditorText(QWidget* editor)
+    {
+        if (auto* combo = qobject_cast<QComboBox*>(editor))
+            return combo->currentText();
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            return line->text();
+        return editor->property("text").toString();
     }
 
 private:
@@ -295,6 +299,8 @@ TDBGrid::TDBGrid(TComponent* owner) : TWinControl(owner), FLink(new GridLink(thi
 TDBGrid::~TDBGrid()
 {
     FDestroying = true;
+    if (View())
+        View()->setModel(nullptr);
     delete FLink;
     FLink = nullptr;
     delete FColumns;
@@ -385,7 +391,7 @@ void TDBGrid::ApplyColor()
 {
     ApplyWidgetColor({QPalette::Base}, false);
     if (FModel)
-        FModel->Reload();
+        FModel->Repaint();
 }
 
 void TDBGrid::Loaded()
@@ -541,6 +547,24 @@ bool TDBGrid::GoToRow(int row)
     return ds->RecNo() - 1 == row;
 }
 
+bool TDBGrid::WriteCell(int row, int column, const QString& text)
+{
+    if (!FModel->flags(FModel->index(row, column)).testFlag(Qt::ItemIsEditable))
+        return false;
+    TField* field = FColumnList.at(column)->Field();
+    TDataSet* ds = DataSet();
+    if (!GoToRow(row) || !FLink->Edit())
+        return false;
+    // The record may have moved (an insert into an empty dataset).
+    if (ds->RecNo() - 1 != row && ds->State() != dsInsert)
+        return false;
+    if (text.isEmpty())
+        field->Clear();
+    else
+        field->SetAsString(text);
+    return true;
+}
+
 bool TDBGrid::FocusField(TField* field)
 {
     for (int i = 0; i < FColumnList.size(); ++i) {
@@ -575,6 +599,13 @@ void TDBGridModel::Reload()
         FRowCount = ds->RecordCount() + (ds->State() == dsInsert ? 1 : 0);
     endResetModel();
     FGrid->LayoutColumns();
+}
+
+void TDBGridModel::Repaint()
+{
+    if (FRowCount > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(FRowCount - 1, columnCount() - 1),
+                         {Qt::BackgroundRole, Qt::TextAlignmentRole});
 }
 
 void TDBGridModel::RecordChanged(int row)
@@ -669,22 +700,7 @@ bool TDBGridModel::setData(const QModelIndex& index, const QVariant& value, int 
 {
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
-    TField* field = FGrid->FColumnList.at(index.column())->Field();
-    TDataSet* ds = FGrid->DataSet();
-    const int row = index.row();
-    const QString text = value.toString();
-    QPointer<TDBGrid> grid(FGrid);
-    return Application()->Guard([&] {
-        if (!FGrid->GoToRow(row))
-            return;
-        if (!FGrid->FLink->Edit())
-            return;
-        // The record may have moved (an insert into an empty dataset).
-        if (ds->RecNo() - 1 != row && ds->State() != dsInsert)
-            return;
-        if (text.isEmpty())
-            field->Clear();
-        else
-            field->SetAsString(text);
-    });
+    bool written = false;
+    Application()->Guard([&] { written = FGrid->WriteCell(index.row(), index.column(), value.toString()); });
+    return written;
 }

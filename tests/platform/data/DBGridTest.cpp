@@ -128,6 +128,26 @@ TEST_F(DBGridTest, EditingACellRunsTheFieldsRules)
     EXPECT_EQ(Stored(2, name), QVariant(QStringLiteral("nuevo")));
 }
 
+TEST_F(DBGridTest, APostWritesTheOpenCellEditorFirstAndStopsOnARefusal)
+{
+    TDBGrid* grid = AddGrid({"COD", "NAME"});
+    RefuseMal(name);
+    ShowActive();
+    const QModelIndex index = grid->Model()->index(0, 1);
+    grid->View()->setCurrentIndex(index);
+    grid->View()->edit(index);
+    auto* editor = qobject_cast<QLineEdit*>(grid->View()->indexWidget(index));
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("MAL"));
+    EXPECT_THROW(ds->Post(), Exception);
+    EXPECT_EQ(ds->State(), dsEdit);
+    EXPECT_EQ(Stored(1, name), QVariant(QStringLiteral("uno")));
+    EXPECT_EQ(editor->text(), QStringLiteral("MAL"));
+    editor->setText(QStringLiteral("bien"));
+    ds->Post();
+    EXPECT_EQ(Stored(1, name), QVariant(QStringLiteral("bien")));
+}
+
 TEST_F(DBGridTest, APickListEntryIsStoredThroughTheFieldsSize)
 {
     TDBGrid* grid = AddGrid({"COD", "FLAG"});
@@ -155,6 +175,24 @@ TEST_F(DBGridTest, ReadOnlyColumnsGridsAndFieldsRefuseEditing)
     EXPECT_FALSE(editable(1));
     EXPECT_FALSE(grid->Model()->setData(grid->Model()->index(0, 1), QStringLiteral("N")));
     EXPECT_EQ(ds->State(), dsBrowse);
+}
+
+TEST_F(DBGridTest, LockingAColumnOnEveryScrollKeepsTheCurrentCellAndReadsNothing)
+{
+    TDBGrid* grid = AddGrid({"COD", "FLAG", "NAME"});
+    ShowActive();
+    ds->SetRecNo(2);
+    grid->SetSelectedIndex(1);
+    QApplication::processEvents();
+    const int read = grid->Model()->RowsRead();
+    TColumn* column = grid->Columns()->Column(1);
+    column->SetColor(0x00E9E9E9);
+    column->SetReadOnly(true);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->View()->currentIndex(), grid->Model()->index(1, 1));
+    EXPECT_EQ(grid->Model()->index(0, 1).data(Qt::BackgroundRole).value<QBrush>().color(), ColorToQColor(0x00E9E9E9));
+    EXPECT_FALSE(grid->Model()->flags(grid->Model()->index(0, 1)) & Qt::ItemIsEditable);
+    EXPECT_EQ(grid->Model()->RowsRead(), read);
 }
 
 TEST_F(DBGridTest, WithoutAutoEditNoCellEditorOpens)
