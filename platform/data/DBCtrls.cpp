@@ -166,6 +166,15 @@ TDBEdit::TDBEdit(TComponent* owner) : TEdit(owner)
 
 void TDBEdit::DataChange()
 {
+    // Without a length of its own the edit takes no more than a text field
+    // holds, so nothing typed is cut off unseen.
+    if (LineEdit() && MaxLength() == 0) {
+        const TField* field = FDataLink.Field();
+        const int size = field && field->IsText() ? field->Size() : 0;
+        const int length = size > 0 ? size : 32767;
+        if (LineEdit()->maxLength() != length) // setting it drops the selection
+            LineEdit()->setMaxLength(length);
+    }
     FShowing = true;
     SetText(FieldText(FDataLink.Field()));
     FShowing = false;

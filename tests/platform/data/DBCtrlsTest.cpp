@@ -70,6 +70,9 @@ TEST_F(DBControls, TypingEditsAndCmExitWritesWithoutMovingTheFocus)
     // Nothing pending: a second CM_EXIT writes nothing.
     edit->Perform(CM_EXIT, 0, 0);
     EXPECT_EQ(changes.size(), 2);
+    // No more is typed than the field holds (NAME holds 20).
+    Retype(edit, QStringLiteral("veinticinco caracteres xx"));
+    EXPECT_EQ(edit->Text(), QStringLiteral("veinticinco caracter"));
 }
 
 TEST_F(DBControls, FocusLossAndPostWriteThePendingValue)
