@@ -538,8 +538,13 @@ bool TDBGrid::GoToRow(int row)
     if (ds->RecNo() - 1 == row)
         return true;
     if (ds->State() == dsInsert) {
-        // Leaving the new record: posted when modified, else dropped.
+        // Leaving the new record: posted when modified, else dropped; a
+        // dropped one takes its row away, so the rows below it move up.
+        const int insertRow = ds->RecNo() - 1;
+        const int stored = ds->RecordCount();
         ds->CheckBrowseMode();
+        if (ds->RecordCount() == stored && row > insertRow)
+            --row;
         if (ds->RecNo() - 1 == row)
             return true;
     }

@@ -89,6 +89,16 @@ TEST_F(DBGridTest, TheCurrentRowFollowsTheDatasetAndTheDatasetTheRow)
     QTest::keyClick(grid->View(), Qt::Key_Down);
     EXPECT_EQ(ds->RecNo(), 2);
     EXPECT_EQ(Stored(1, name), QVariant(QStringLiteral("cambiado")));
+    // Leaving an untouched new record drops it: the row clicked is still
+    // the record the user saw there.
+    ds->First();
+    ds->Insert();
+    ASSERT_EQ(Cell(grid, 2, 2), QStringLiteral("dos"));
+    grid->View()->setCurrentIndex(grid->Model()->index(2, 2));
+    EXPECT_EQ(ds->State(), dsBrowse);
+    EXPECT_EQ(ds->RecordCount(), 3);
+    EXPECT_EQ(name->AsString(), QStringLiteral("dos"));
+    EXPECT_EQ(grid->View()->currentIndex().row(), 1);
     // A post that is refused keeps the record and the row.
     RefuseMal(name);
     ds->Edit();
