@@ -413,6 +413,7 @@ class TDBLookupListBox : public TDBLookupControl {
 
 public:
     explicit TDBLookupListBox(TComponent* owner);
+    ~TDBLookupListBox() override;
 
 protected:
     void ShowList() override;

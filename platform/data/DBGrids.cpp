@@ -513,7 +513,7 @@ void TDBGrid::ShowCurrent()
 
 void TDBGrid::ViewCurrentChanged(int row, int column)
 {
-    if (FSyncing)
+    if (FSyncing || FDestroying)
         return;
     QPointer<TDBGrid> self(this);
     Application()->Guard([&] {
