@@ -578,10 +578,10 @@ void TDBComboBox::SetReadOnly(bool readOnly)
     ApplyEditable();
 }
 
-void TDBComboBox::UserChanged()
+bool TDBComboBox::UserChanged()
 {
-    if (FShowing || FDataLink.IsModified())
-        return;
+    if (FShowing)
+        return false;
     if (!FDataLink.Editing()) {
         const int index = ItemIndex();
         const QString text = Text();
@@ -594,8 +594,9 @@ void TDBComboBox::UserChanged()
         }
         if (!editing) {
             DataChange();
-            return;
+            return false;
         }
+        // Putting the record into edit showed the stored value again.
         FShowing = true;
         if (Style() == csDropDown || Style() == csSimple)
             SetText(text);
@@ -604,19 +605,19 @@ void TDBComboBox::UserChanged()
         FShowing = false;
     }
     FDataLink.Modified();
+    return true;
 }
 
+// A choice that the record refuses runs no event.
 void TDBComboBox::Click()
 {
-    UserChanged();
-    if (FDataLink.IsModified())
+    if (UserChanged())
         TComboBox::Click();
 }
 
 void TDBComboBox::Change()
 {
-    UserChanged();
-    if (FDataLink.IsModified())
+    if (UserChanged())
         TComboBox::Change();
 }
 

@@ -253,7 +253,9 @@ protected:
 
 private:
     void DataChange();
-    void UserChanged();
+    // The user changed the choice or the text: true when the record took
+    // it (it is in edit and the value pending).
+    bool UserChanged();
     void ApplyEditable();
 
     TFieldDataLink FDataLink{this};

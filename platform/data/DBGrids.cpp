@@ -292,6 +292,11 @@ TDBGrid::TDBGrid(TComponent* owner) : TWinControl(owner), FLink(new GridLink(thi
                 self->OnCellClick(self);
         });
     });
+    // Titles take TitleFont once a description or code sets it.
+    connect(FTitleFont, &TFont::Changed, this, [this] {
+        if (View())
+            View()->horizontalHeader()->setFont(FTitleFont->ToQFont());
+    });
     SetOptions(FOptions);
     ApplyColor();
 }

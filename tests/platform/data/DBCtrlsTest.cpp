@@ -238,8 +238,18 @@ TEST_F(DBControls, ComboListBoxAndMemoWriteTheirChoice)
 
     ShowActive();
     combo->SetFocus();
+    // A record that cannot be edited takes the choice back, with no event.
+    int events = 0;
+    combo->OnChange = [&](TObject*) { ++events; };
+    combo->OnClick = [&](TObject*) { ++events; };
+    src->SetAutoEdit(false);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(combo->ItemIndex(), 0);
+    EXPECT_EQ(events, 0);
+    src->SetAutoEdit(true);
     Press(Qt::Key_Down);
     EXPECT_EQ(ds->State(), dsEdit);
+    EXPECT_EQ(events, 2);
     combo->Perform(CM_EXIT, 0, 0);
     EXPECT_EQ(flag->AsString(), QStringLiteral("N"));
 
