@@ -6,6 +6,7 @@
 #include "DBFixture.h"
 #include "TestSupport.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -333,4 +334,29 @@ TEST_F(DBControls, KindsDeriveAsThePlatformsDid)
         EXPECT_GE(meta->indexOfProperty("DataSource"), 0);
         EXPECT_GE(meta->indexOfProperty("DataField"), 0);
     }
+}
+
+TEST_F(DBControls, ImageShowsThePictureOfItsBlobFieldAndNothingForNull)
+{
+    QImage red(4, 3, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+
+    auto* pictures = Create<ztest::TMemDataSet>(form.data());
+    ztest::AddField<TGraphicField>(pictures, QStringLiteral("FOTO"));
+    pictures->Data = {{png}, {QVariant()}, {QByteArray("no es una imagen")}};
+    pictures->Open();
+    auto* source = Create<TDataSource>(form.data());
+    source->SetDataSet(pictures);
+    auto* image = Add<TDBImage>(nullptr, 10, 10, 50, 50);
+    image->SetDataSource(source);
+    image->SetDataField(QStringLiteral("FOTO"));
+    EXPECT_EQ(image->Picture().size(), QSize(4, 3));
+    pictures->Next();
+    EXPECT_TRUE(image->Picture().isNull());
+    pictures->Next();
+    EXPECT_TRUE(image->Picture().isNull()); // unreadable bytes show nothing
 }
