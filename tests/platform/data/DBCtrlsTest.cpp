@@ -360,3 +360,35 @@ TEST_F(DBControls, ImageShowsThePictureOfItsBlobFieldAndNothingForNull)
     pictures->Next();
     EXPECT_TRUE(image->Picture().isNull()); // unreadable bytes show nothing
 }
+
+TEST_F(DBControls, TextThatDoesNotConvertIsRefusedWithTheConversionMessage)
+{
+    auto* numbers = Create<ztest::TMemDataSet>(form.data());
+    auto* amount = ztest::AddField<TIntegerField>(numbers, QStringLiteral("VALOR"));
+    numbers->Data = {{7}};
+    numbers->Open();
+    auto* source = Create<TDataSource>(form.data());
+    source->SetDataSet(numbers);
+    auto* edit = Add<TDBEdit>(nullptr, 10, 10, 120);
+    edit->SetDataSource(source);
+    edit->SetDataField(QStringLiteral("VALOR"));
+    auto* other = AddEdit(code, 40);
+    ShowActive();
+    ztest::Messages messages;
+    Retype(edit, QStringLiteral("siete"));
+    other->SetFocus();
+    ASSERT_EQ(messages.Count(), 1);
+    EXPECT_FALSE(messages.Texts().at(0).isEmpty());
+    EXPECT_TRUE(edit->Focused());
+    EXPECT_EQ(edit->Text(), QStringLiteral("siete"));
+    EXPECT_EQ(amount->AsInteger(), 7);
+    Retype(edit, QStringLiteral("8"));
+    other->SetFocus();
+    EXPECT_EQ(amount->AsInteger(), 8);
+    // Emptied, the field is cleared.
+    edit->SetFocus();
+    Line(edit)->selectAll();
+    Press(Qt::Key_Delete);
+    other->SetFocus();
+    EXPECT_TRUE(amount->IsNull());
+}
