@@ -6,6 +6,7 @@
 #include "Field.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -165,6 +166,15 @@ TDBEdit::TDBEdit(TComponent* owner) : TEdit(owner)
 
 void TDBEdit::DataChange()
 {
+    // Without a length of its own the edit takes no more than a text field
+    // holds, so nothing typed is cut off unseen.
+    if (LineEdit() && MaxLength() == 0) {
+        const TField* field = FDataLink.Field();
+        const int size = field && field->IsText() ? field->Size() : 0;
+        const int length = size > 0 ? size : 32767;
+        if (LineEdit()->maxLength() != length) // setting it drops the selection
+            LineEdit()->setMaxLength(length);
+    }
     FShowing = true;
     SetText(FieldText(FDataLink.Field()));
     FShowing = false;
@@ -247,9 +257,17 @@ void TDBEdit::DoExit()
 TDBMemo::TDBMemo(TComponent* owner) : TMemo(owner)
 {
     FDataLink.OnDataChange = [this] { DataChange(); };
-    FDataLink.OnUpdateData = [this] { WriteText(FDataLink.Field(), Text()); };
+    FDataLink.OnUpdateData = [this] { WriteText(FDataLink.Field(), EditorText()); };
     FDataLink.OnActiveChange = [this] { ApplyEditable(); };
     ApplyEditable();
+}
+
+QString TDBMemo::EditorText() const
+{
+    // Lines end with CR LF, as the platform stored them; the last has none.
+    QString text = Editor() ? Editor()->toPlainText() : QString();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
 }
 
 void TDBMemo::DataChange()
@@ -290,7 +308,7 @@ void TDBMemo::KeyPress(QChar& key)
 void TDBMemo::Change()
 {
     if (!FShowing && !FDataLink.IsModified()) {
-        const QString typed = Text();
+        const QString typed = EditorText();
         if (!FDataLink.Editing()) {
             bool editing = false;
             try {
@@ -385,6 +403,10 @@ void TDBCheckBox::ShowState(TCheckBoxState state)
     FClicksDisabled = true;
     SetState(state);
     FClicksDisabled = disabled;
+    // Showing a null value made the box three-state; the user's clicks
+    // still only tick and untick it.
+    if (state != cbGrayed && Box())
+        Box()->setTristate(AllowGrayed());
 }
 
 void TDBCheckBox::DataChange() { ShowState(FieldState()); }
@@ -440,25 +462,30 @@ QString TDBRadioGroup::ButtonValue(int index) const
 void TDBRadioGroup::SetValues(const QStringList& values)
 {
     FValues = values;
-    const QString value = FValue;
-    FValue = QString(QChar(0xFFFF)); // show the value again against the new list
-    SetValue(value);
+    ShowValue();
+}
+
+int TDBRadioGroup::IndexOfValue(const QString& value) const
+{
+    for (int i = 0; i < Items().size(); ++i)
+        if (ButtonValue(i) == value)
+            return i;
+    return -1;
+}
+
+void TDBRadioGroup::ShowValue()
+{
+    FInSetValue = true;
+    SetItemIndex(IndexOfValue(FValue));
+    FInSetValue = false;
 }
 
 void TDBRadioGroup::SetValue(const QString& value)
 {
     if (value == FValue)
         return;
-    int index = -1;
-    for (int i = 0; i < Items().size(); ++i)
-        if (ButtonValue(i) == value) {
-            index = i;
-            break;
-        }
-    FInSetValue = true;
-    SetItemIndex(index);
-    FInSetValue = false;
     FValue = value;
+    ShowValue();
     if (!IsLoading())
         Change();
 }
@@ -468,11 +495,8 @@ void TDBRadioGroup::DataChange() { SetValue(FieldText(FDataLink.Field())); }
 void TDBRadioGroup::Loaded()
 {
     TRadioGroup::Loaded();
-    const QString value = FValue;
-    FValue = QString(QChar(0xFFFF));
-    FInSetValue = true;
-    SetValue(value);
-    FInSetValue = false;
+    // The items may have come after the value.
+    ShowValue();
 }
 
 void TDBRadioGroup::Click()
@@ -480,26 +504,15 @@ void TDBRadioGroup::Click()
     if (FInSetValue)
         return;
     const int chosen = ItemIndex();
-    const auto showStored = [this] {
-        int index = -1;
-        for (int i = 0; i < Items().size(); ++i)
-            if (ButtonValue(i) == FValue) {
-                index = i;
-                break;
-            }
-        FInSetValue = true;
-        SetItemIndex(index);
-        FInSetValue = false;
-    };
     bool editing = false;
     try {
         editing = FDataLink.EditForUser();
     } catch (...) {
-        showStored();
+        ShowValue();
         throw;
     }
     if (!editing) {
-        showStored();
+        ShowValue();
         return;
     }
     FInSetValue = true;
@@ -565,10 +578,10 @@ void TDBComboBox::SetReadOnly(bool readOnly)
     ApplyEditable();
 }
 
-void TDBComboBox::UserChanged()
+bool TDBComboBox::UserChanged()
 {
-    if (FShowing || FDataLink.IsModified())
-        return;
+    if (FShowing)
+        return false;
     if (!FDataLink.Editing()) {
         const int index = ItemIndex();
         const QString text = Text();
@@ -581,8 +594,9 @@ void TDBComboBox::UserChanged()
         }
         if (!editing) {
             DataChange();
-            return;
+            return false;
         }
+        // Putting the record into edit showed the stored value again.
         FShowing = true;
         if (Style() == csDropDown || Style() == csSimple)
             SetText(text);
@@ -591,19 +605,19 @@ void TDBComboBox::UserChanged()
         FShowing = false;
     }
     FDataLink.Modified();
+    return true;
 }
 
+// A choice that the record refuses runs no event.
 void TDBComboBox::Click()
 {
-    UserChanged();
-    if (FDataLink.IsModified())
+    if (UserChanged())
         TComboBox::Click();
 }
 
 void TDBComboBox::Change()
 {
-    UserChanged();
-    if (FDataLink.IsModified())
+    if (UserChanged())
         TComboBox::Change();
 }
 

@@ -107,6 +107,7 @@ void TDBLookupControl::DataChange()
     FShowing = true;
     ShowSelection();
     FShowing = false;
+    ApplyReadOnly(ReadOnly() || (FDataLink.Active() && !FDataLink.CanModify()));
 }
 
 void TDBLookupControl::SetKeyValue(const QVariant& key)
@@ -235,6 +236,13 @@ TDBLookupListBox::TDBLookupListBox(TComponent* owner) : TDBLookupControl(owner)
         });
     });
     ApplyColor();
+}
+
+TDBLookupListBox::~TDBLookupListBox()
+{
+    // The list may still report a change while it is freed.
+    if (List())
+        List()->disconnect(this);
 }
 
 QListWidget* TDBLookupListBox::List() const { return static_cast<QListWidget*>(FWidget.data()); }
