@@ -195,9 +195,12 @@ void TfrmFormaMaestro::ReabrirRegistros(TDataSet* registros, int empresa)
         cliente->ParamByName(ParametroEmpresa())->SetAsSmallInt(empresa);
     }
     // The query by example builds on the restricted text from now on, so
-    // the user's criteria never reach another company's records.
-    if (TZSDBQbe* qbe = DBQbe1(); qbe && qbe->Dataset() == registros)
+    // the user's criteria never reach another company's records; that text
+    // holds a WHERE, which its tag 1 says.
+    if (TZSDBQbe* qbe = DBQbe1(); qbe && qbe->Dataset() == registros && qobject_cast<TClientDataSet*>(registros)) {
+        qbe->SetTag(1);
         qbe->Inicializar(gBoUsuaAudi);
+    }
     registros->Open();
 }
 

@@ -190,6 +190,23 @@ TEST_F(FormaMaestra, ACompanyChangeMakesItCurrentAndReopensOnItsRowsWithABoundPa
     }
 }
 
+TEST_F(FormaMaestra, TheUsersQueryByExampleStaysWithinTheCurrentCompany)
+{
+    Crear();
+    Elegir(QStringLiteral("1"));
+    TZSDBQbe* qbe = forma->DBQbe1();
+    qbe->AsignarCriterio(QStringLiteral("NAT_CUEN"), TZSDBQbe::opIgual, QStringLiteral("C"));
+    qbe->Zquery(QString());
+    const int esperadas = db->Count(QStringLiteral("SELECT COUNT(*) FROM NM_VEMDO WHERE COD_EMPR = 1 AND NAT_CUEN = 'C'"));
+    ASSERT_GT(esperadas, 0);
+    EXPECT_EQ(forma->Registros->RecordCount(), esperadas);
+    EXPECT_EQ(EmpresasAbiertas(), QSet<int>({1}));
+    // The next company starts without the criteria, on its own rows.
+    Elegir(QStringLiteral("3"));
+    EXPECT_TRUE(qbe->Criterios().isEmpty());
+    EXPECT_EQ(forma->Registros->RecordCount(), Cuentas(3));
+}
+
 TEST_F(FormaMaestra, AFormThatKeepsTheRestrictedTextIsNotRestrictedTwice)
 {
     TFormaDerivada::DevolverTexto = false;
