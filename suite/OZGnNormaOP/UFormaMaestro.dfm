@@ -28,14 +28,14 @@ object frmFormaMaestro: TfrmFormaMaestro
     object DBQbe1: TZSDBQbe
       Left = 270
       Top = 4
-      Width = 30
+      Width = 40
       Height = 26
       Caption = 'QBE'
       Hint = 'Consulta por ejemplo'
       ShowHint = True
     end
     object spbReporte: TSpeedButton
-      Left = 306
+      Left = 316
       Top = 4
       Width = 70
       Height = 26
@@ -44,7 +44,7 @@ object frmFormaMaestro: TfrmFormaMaestro
       ShowHint = True
     end
     object spbPreview: TSpeedButton
-      Left = 380
+      Left = 390
       Top = 4
       Width = 86
       Height = 26
@@ -53,7 +53,7 @@ object frmFormaMaestro: TfrmFormaMaestro
       ShowHint = True
     end
     object NotasZelmor: TZNotas
-      Left = 470
+      Left = 480
       Top = 4
       Width = 60
       Height = 26
