@@ -55,6 +55,11 @@ public:
         DBQbe1()->Inicializar(gBoUsuaAudi);
         TfrmFormaMaestro::cmbEmpresaChange(Sender);
     }
+    Q_INVOKABLE void dtsFrmDataChange(TObject* Sender, TField* Field)
+    {
+        TfrmFormaMaestro::dtsFrmDataChange(Sender, Field);
+        ++CambiosDeDatos;
+    }
     Q_INVOKABLE void FormKeyPress(TObject* Sender, QChar& Key)
     {
         TfrmFormaMaestro::FormKeyPress(Sender, Key);
@@ -67,6 +72,7 @@ public:
     bool PasosPosteriores = false;
     bool CambioTrasLaCreacion = false;
     int Cambios = 0;
+    int CambiosDeDatos = 0;
 };
 
 class FormaMaestra : public ::testing::Test {
@@ -157,6 +163,20 @@ TEST_F(FormaMaestra, TheFirstCompanyChangeRunsAfterTheWholeCreationAndOpensThatC
     ASSERT_GT(Cuentas(3), 0);
     EXPECT_EQ(forma->Registros->RecordCount(), Cuentas(3));
     EXPECT_EQ(EmpresasAbiertas(), QSet<int>({3}));
+    EXPECT_GT(forma->CambiosDeDatos, 0); // the data source reaches the derived form's handler
+}
+
+TEST_F(FormaMaestra, WithoutCompaniesTheFormOpensOnNothingAndSaysSoOnAChange)
+{
+    db->Exec(QStringLiteral("DELETE FROM GN_EMPRE"));
+    Application()->SetTag(7);
+    Crear();
+    EXPECT_TRUE(forma->cmbEmpresa()->Items().isEmpty());
+    EXPECT_EQ(forma->Cambios, 0);
+    EXPECT_EQ(Application()->Tag(), 7);
+    EXPECT_TRUE(gStCodiEmpr.isEmpty());
+    EXPECT_FALSE(forma->Registros->Active());
+    EXPECT_THROW(forma->TfrmFormaMaestro::cmbEmpresaChange(forma), Exception);
 }
 
 TEST_F(FormaMaestra, AnUnknownOrMissingCompanyOfTheWorkingContextSelectsTheDefaultCompany)
