@@ -6,7 +6,8 @@
 
 #include <QDate>
 #include <QRegularExpression>
-#include <QScopeGuard>
+#include <cmath>
+#include <limits>
 
 Z_REGISTER_CLASS(TZSDBQbe);
 
