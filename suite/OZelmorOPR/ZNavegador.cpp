@@ -1,0 +1,5 @@
+#include "ZNavegador.h"
+
+#include "ClassRegistry.h"
+
+Z_REGISTER_CLASS(TZNavegador);
