@@ -6,7 +6,8 @@
 
 #include <QDate>
 #include <QRegularExpression>
-#include <QScopeGuard>
+#include <cmath>
+#include <limits>
 
 Z_REGISTER_CLASS(TZSDBQbe);
 
@@ -21,7 +22,7 @@ bool IsIdentifier(const QString& name)
 
 bool IsInteger(TFieldType type) { return type == ftSmallint || type == ftInteger || type == ftWord || type == ftLargeint; }
 bool IsFloat(TFieldType type) { return type == ftFloat || type == ftCurrency; }
-bool IsDate(TFieldType type) { return type == ftDate || type == ftDateTime || type == ftTime; }
+bool IsDate(TFieldType type) { return type == ftDate || type == ftDateTime; }
 
 // The platform's date format letters ("dd/mm/yyyy") as Qt reads them.
 QString QtDateFormat(QString format)
@@ -80,14 +81,18 @@ TClientDataSet* TZSDBQbe::ClientDataSet() const { return qobject_cast<TClientDat
 void TZSDBQbe::TomarTextoBase()
 {
     TClientDataSet* cds = ClientDataSet();
-    FTextoBase = cds ? cds->CommandText() : QString();
-    FTextoPuesto = FTextoBase;
+    const QString current = cds ? cds->CommandText() : QString();
+    // The text this button made (criteria included) is not a new base.
+    if (current != FTextoPuesto || FTextoPuesto.isEmpty())
+        FTextoBase = current;
+    FTextoPuesto = current;
 }
 
 void TZSDBQbe::SetDataset(TDataSet* dataSet)
 {
     FDataSet = dataSet;
     FCriterios.clear();
+    FTextoPuesto.clear();
     TomarTextoBase();
 }
 

@@ -1,8 +1,15 @@
 // The component library's controls that need no server.
 #include "Application.h"
+#include "DataSet.h"
+#include "Descriptions.h"
+#include "RemoteServer.h"
+#include "SClientDataSet.h"
+#include "SDCOMConnection.h"
 #include "StdCtrls.h"
 #include "TestSupport.h"
 #include "ZInfoAyuda.h"
+#include "ZNotas.h"
+#include "ZSDBQbe.h"
 #include "ZPField.h"
 #include "ZsCmbCodigo.h"
 
@@ -147,4 +154,87 @@ TEST(ZPField, AClickWithoutHandlerAsksForTheCaptureOrSaysItIsNotAvailable)
     EXPECT_EQ(asked.size(), 1);
     TZPField::SetCaptureHandler(previous);
     owner->Free();
+}
+
+// ---------------------------------------------------------------- descriptions
+
+TEST(ComponentDescriptions, AFormDescriptionCreatesAndSetsEveryComponent)
+{
+    const char* text = R"(object FrmPrueba: TForm
+  Caption = 'Prueba'
+  object Cnx: SDCOMConnection
+    ServerName = 'Test.Ninguno'
+  end
+  object Cds: SClientDataSet
+    ProviderName = 'DtsPNmVemdo'
+    RemoteServer = Cnx
+  end
+  object cmbEmpresa: TZsCmbCodigo
+    Style = csDropDownList
+    Items.Strings = (
+      'Uno'
+      'Dos')
+    Codigos.Strings = (
+      '1'
+      '2')
+  end
+  object DBQbe1: TZSDBQbe
+    Tag = 1
+    Caption = 'Query     '
+    PermiteFiltro = False
+    Refrescar = True
+    SQLUpperCase = True
+    FormatoFecha = 'dd/mm/yyyy'
+    CamposExcluidos.Strings = (
+      'TIP_NOMI')
+  end
+  object ZPField1: TZPField
+    Tag = 1
+    Servidor = Cnx
+    DataSet = Cds
+    Titulo = 'Contabilizaciones'
+    LookUpField = 'NOM_CONT'
+    Variables.Strings = (
+      'cod_cont')
+    Destino.Strings = (
+      'COD_CONT')
+    Titulos.Strings = (
+      'C'#243'digo'
+      'Nombre')
+  end
+  object ZNotas1: TZNotas
+    Hint = 'Notas Zelmor'
+    DataSet = Cds
+    DataField = 'cod_cuen'
+    TituloForma = 'Definici'#243'n de Cuentas Contables'
+    NombreForma = 'FrmNmVemdo'
+  end
+  object ZInfoAyuda1: TZInfoAyuda
+  end
+end
+)";
+    TForm root(nullptr);
+    ReadDescription(&root, QString::fromUtf8(text), QStringLiteral("Prueba.dfm"));
+    auto* cds = qobject_cast<TDataSet*>(root.FindComponent(QStringLiteral("Cds")));
+    auto* cmb = qobject_cast<TZsCmbCodigo*>(root.FindComponent(QStringLiteral("cmbEmpresa")));
+    auto* qbe = qobject_cast<TZSDBQbe*>(root.FindComponent(QStringLiteral("DBQbe1")));
+    auto* lookup = qobject_cast<TZPField*>(root.FindComponent(QStringLiteral("ZPField1")));
+    auto* notas = qobject_cast<TZNotas*>(root.FindComponent(QStringLiteral("ZNotas1")));
+    ASSERT_TRUE(cds && cmb && qbe && lookup && notas);
+    EXPECT_NE(qobject_cast<TZInfoAyuda*>(root.FindComponent(QStringLiteral("ZInfoAyuda1"))), nullptr);
+    cmb->SetItemIndex(1);
+    EXPECT_EQ(cmb->Codigo(), QStringLiteral("2"));
+    EXPECT_EQ(qbe->Tag(), 1);
+    EXPECT_FALSE(qbe->PermiteFiltro());
+    EXPECT_TRUE(qbe->SQLUpperCase());
+    EXPECT_EQ(qbe->FormatoFecha(), QStringLiteral("dd/mm/yyyy"));
+    EXPECT_EQ(qbe->CamposExcluidos()->Strings(), QStringList{"TIP_NOMI"});
+    EXPECT_EQ(lookup->DataSet(), cds);
+    EXPECT_EQ(lookup->Servidor(), root.FindComponent(QStringLiteral("Cnx")));
+    EXPECT_EQ(lookup->Titulos()->Strings(), (QStringList{"Código", "Nombre"}));
+    EXPECT_EQ(lookup->Variables()->Strings(), QStringList{"cod_cont"});
+    EXPECT_EQ(lookup->LookUpField(), QStringLiteral("NOM_CONT"));
+    EXPECT_EQ(notas->DataSet(), cds);
+    EXPECT_EQ(notas->TituloForma(), QStringLiteral("Definición de Cuentas Contables"));
+    EXPECT_EQ(notas->DataField(), QStringLiteral("cod_cuen"));
 }

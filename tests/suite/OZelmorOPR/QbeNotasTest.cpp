@@ -44,8 +44,8 @@ protected:
         CreateDemoDatabase(db->Settings(), kPassword);
         zserver::SetDefaultDatabaseSettings(db->Settings());
         db->Exec(QStringLiteral("INSERT INTO NM_VEMDO (COD_EMPR, COD_CONT, COD_CUEN, SUB_CUE1, SUB_CUE2, SUB_CUE3, SUB_CUE4, "
-                                "SUB_CUE5, NOM_CUEN, NAT_CUEN) VALUES (1, 2, '77000001', '.', '.', '.', '.', '.', "
-                                "'O''BRIEN; DELETE FROM NM_VEMDO --', 'D')"));
+                                "SUB_CUE5, NOM_CUEN, NAT_CUEN, ACT_HORA) VALUES (1, 2, '77000001', '.', '.', '.', '.', '.', "
+                                "'O''BRIEN; DELETE FROM NM_VEMDO --', 'D', '2031-03-05 10:20:30.000')"));
         owner = new TComponent(nullptr);
         connection = new SDCOMConnection(owner);
         connection->SetServerName(zserver::kProgId);
@@ -166,10 +166,41 @@ TEST_P(Server, ZqueryAppendsItsTextForThatOpeningOnly)
     ds->ParamByName(QStringLiteral("PCODEMPR"))->SetAsSmallInt(1);
     qbe->Zquery(QString());
     EXPECT_EQ(ds->RecordCount(), Company1(QStringLiteral("NAT_CUEN = 'C'")));
-    // Inicializar forgets the criteria.
+    // Inicializar forgets the criteria, and keeps the base text rather than
+    // the text the button made with them.
     qbe->AsignarCriterio(QStringLiteral("COD_CUEN"), TZSDBQbe::opIgual, QStringLiteral("nada"));
+    qbe->Zquery(QString());
+    EXPECT_EQ(ds->RecordCount(), 0);
     qbe->Inicializar(false);
     EXPECT_TRUE(qbe->Criterios().isEmpty());
+    qbe->Zquery(QString());
+    EXPECT_EQ(ds->RecordCount(), Company1(QStringLiteral("NAT_CUEN = 'C'")));
+}
+
+TEST_P(Server, ADateOnADateTimeFieldStandsForItsWholeDay)
+{
+    qbe->SetFormatoFecha(QStringLiteral("dd/mm/yyyy"));
+    qbe->SetUsarFormatoFecha(true);
+    struct Case {
+        Op op;
+        QString text;
+        bool found;
+    };
+    const QList<Case> cases = {
+        {TZSDBQbe::opIgual, QStringLiteral("05/03/2031"), true},
+        {TZSDBQbe::opIgual, QStringLiteral("06/03/2031"), false},
+        {TZSDBQbe::opMenorIgual, QStringLiteral("05/03/2031"), true},
+        {TZSDBQbe::opMenor, QStringLiteral("05/03/2031"), false},
+        {TZSDBQbe::opMayorIgual, QStringLiteral("05/03/2031"), true},
+        {TZSDBQbe::opMayor, QStringLiteral("05/03/2031"), false},
+    };
+    qbe->AsignarCriterio(QStringLiteral("COD_CUEN"), TZSDBQbe::opIgual, QStringLiteral("77000001"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(TZSDBQbe::TextoOperador(c.op), c.text).toStdString());
+        qbe->AsignarCriterio(QStringLiteral("ACT_HORA"), c.op, c.text);
+        qbe->Zquery(QString());
+        EXPECT_EQ(ds->RecordCount(), c.found ? 1 : 0);
+    }
 }
 
 TEST_P(Server, TheParameterSetupEventRunsBeforeEveryOpen)
