@@ -12,6 +12,19 @@ ensure_packages
 BUILD="${BUILD_DIR:-build}"
 build_tree "$BUILD"
 
+# The embedded demo database keeps its user's password in a file of its own
+# (0600). With no password setting, log in with that file; before the first
+# start it is made here, so the database is created with the same password.
+if [ -z "${ZNM_PASSWORD+x}" ] && [ -z "${ZNM_PASSWORD_FILE+x}" ] && [ -z "${ZNM_DATABASE:-}" ]; then
+  db_dir="${ZELMOR_ROOT:-${XDG_DATA_HOME:-$HOME/.local/share}/zelmor}/db"
+  if [ ! -f "$db_dir/demo-password" ] && [ ! -f "$db_dir/ZNmVemdo.sqlite" ]; then
+    (umask 077 && mkdir -p "$db_dir" && head -c 15 /dev/urandom | base64 | tr -d '/+=' > "$db_dir/demo-password")
+  fi
+  if [ -f "$db_dir/demo-password" ]; then
+    export ZNM_PASSWORD_FILE="$db_dir/demo-password"
+  fi
+fi
+
 HOST=("$PWD/$BUILD/bin/zhost" --server localhost --user demo --company 1)
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then

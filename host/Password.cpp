@@ -34,13 +34,10 @@ QString PromptWithoutEcho()
 QString ReadPassword()
 {
     if (qEnvironmentVariableIsSet("ZNM_PASSWORD")) {
-        const QString password = qEnvironmentVariable("ZNM_PASSWORD");
-        qunsetenv("ZNM_PASSWORD");
-        return password;
+        return qEnvironmentVariable("ZNM_PASSWORD");
     }
     if (qEnvironmentVariableIsSet("ZNM_PASSWORD_FILE")) {
         const QString path = qEnvironmentVariable("ZNM_PASSWORD_FILE");
-        qunsetenv("ZNM_PASSWORD_FILE");
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             throw Exception(QStringLiteral("No se pudo leer el archivo de contraseña %1: %2").arg(path, file.errorString()));
@@ -52,4 +49,10 @@ QString ReadPassword()
     if (isatty(STDIN_FILENO))
         return PromptWithoutEcho();
     return QString();
+}
+
+void ForgetPasswordSettings()
+{
+    qunsetenv("ZNM_PASSWORD");
+    qunsetenv("ZNM_PASSWORD_FILE");
 }

@@ -6,7 +6,11 @@
 
 // In this order: the environment variable ZNM_PASSWORD; the first line of
 // the file named by ZNM_PASSWORD_FILE; a prompt without echo on the terminal
-// when standard input is one; else the empty text. The variables are removed
-// from the environment once read, so programs started later do not inherit
-// them. Raises Exception when the named file cannot be read.
+// when standard input is one; else the empty text. Raises Exception when the
+// named file cannot be read.
 QString ReadPassword();
+
+// Removes both variables from the environment, so programs started later do
+// not inherit them. Called once the module has started: the in-process
+// server reads the same settings when it creates the demo database.
+void ForgetPasswordSettings();

@@ -114,6 +114,7 @@ int main(int argc, char** argv)
         HostWindow window(module);
         window.show();
         const bool started = window.StartModule(options, password);
+        ForgetPasswordSettings();
         password.fill(u'\0');
         password.clear();
         if (started) {

@@ -206,7 +206,9 @@ TEST(OperacionesPublicadas, AreInvokedByNameOrReportedAsMissing)
     dtm->Free();
 }
 
-TEST(Contrasena, ComesFromTheEnvironmentOrAFileAndLeavesNoTrace)
+// The in-process server reads the same settings when it creates the demo
+// database, so they stay until the host has started the module.
+TEST(Contrasena, ComesFromTheEnvironmentOrAFileAndLeavesNoTraceOnceStarted)
 {
     QTemporaryDir carpeta;
     const QString archivo = carpeta.filePath(QStringLiteral("clave"));
@@ -218,8 +220,13 @@ TEST(Contrasena, ComesFromTheEnvironmentOrAFileAndLeavesNoTrace)
     qputenv("ZNM_PASSWORD", "del entorno");
     qputenv("ZNM_PASSWORD_FILE", archivo.toUtf8());
     EXPECT_EQ(ReadPassword(), "del entorno");
-    EXPECT_FALSE(qEnvironmentVariableIsSet("ZNM_PASSWORD"));
+    EXPECT_TRUE(qEnvironmentVariableIsSet("ZNM_PASSWORD"));
+    qunsetenv("ZNM_PASSWORD");
     EXPECT_EQ(ReadPassword(), "secreto con espacios ");
+    EXPECT_TRUE(qEnvironmentVariableIsSet("ZNM_PASSWORD_FILE"));
+    qputenv("ZNM_PASSWORD", "del entorno");
+    ForgetPasswordSettings();
+    EXPECT_FALSE(qEnvironmentVariableIsSet("ZNM_PASSWORD"));
     EXPECT_FALSE(qEnvironmentVariableIsSet("ZNM_PASSWORD_FILE"));
 
     qputenv("ZNM_PASSWORD_FILE", carpeta.filePath(QStringLiteral("no existe")).toUtf8());
