@@ -1,6 +1,7 @@
 #include "DGnLibre.h"
 
 #include "ClassRegistry.h"
+#include "ClientDataSet.h"
 #include "Globales.h"
 #include "SysUtils.h"
 #include "WinPaths.h"
@@ -13,11 +14,42 @@ Z_REGISTER_DESCRIPTION(TDtmGnLibre, ":/OZGnNormaOP/DGnLibre.dfm");
 
 namespace {
 const QString kCarpetaLog = QStringLiteral("C:\\Zelmor\\Tolp\\nm\\wrk\\");
+
+QString Cuantos(qsizetype n, const char* uno, const char* varios)
+{
+    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? uno : varios));
 }
+} // namespace
 
 TDtmGnLibre::TDtmGnLibre(TComponent* owner) : TDataModule(owner) {}
 
 TDtmGnLibre::~TDtmGnLibre() = default;
+
+void TDtmGnLibre::ReConsultar(TClientDataSet* dataset, const QVariantList& values)
+{
+    if (!dataset)
+        throw EDatabaseError(QStringLiteral("No se indicó el conjunto de datos que se debe volver a consultar."));
+    TParams* params = dataset->Params();
+    if (values.size() != params->Count()) {
+        const QString espera = params->Count() == 0
+            ? QStringLiteral("no tiene parámetros")
+            : QStringLiteral("espera %1 (%2)").arg(Cuantos(params->Count(), "valor", "valores"),
+                                                  params->Names().join(QStringLiteral(", ")));
+        throw EDatabaseError(QStringLiteral("No se puede volver a consultar %1: %2 y recibió %3.")
+                                 .arg(dataset->Name(), espera, Cuantos(values.size(), "valor", "valores")));
+    }
+    // A value that does not fit its parameter refuses the call here, with the
+    // parameter's name, instead of after the dataset has been closed.
+    TParams prueba;
+    for (int i = 0; i < params->Count(); ++i) {
+        TParam* p = prueba.CreateParam(params->Items(i)->DataType(), params->Items(i)->Name());
+        p->SetValue(values[i]);
+        p->TypedValue();
+    }
+    dataset->Close();
+    params->AssignValues(values);
+    dataset->Open();
+}
 
 QString TDtmGnLibre::RutaLog() const
 {

@@ -1,12 +1,16 @@
 #pragma once
 // The base-form library's general data module: created first and freed last
-// by every module, it serves the modules' forms. Here: the error log that a
-// long operation writes and a report reads back.
+// by every module, it serves the modules' forms: re-opening a client dataset
+// with new parameter values, and the error log that a long operation writes
+// and a report reads back.
 
 #include "DataModule.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QVariantList>
+
+class TClientDataSet;
 
 class TDtmGnLibre : public TDataModule {
     Q_OBJECT
@@ -14,6 +18,13 @@ class TDtmGnLibre : public TDataModule {
 public:
     explicit TDtmGnLibre(TComponent* owner);
     ~TDtmGnLibre() override;
+
+    // Closes the dataset, gives its parameters the values in their declared
+    // order and opens it again, on its first row. The count of values and
+    // each value's fit to its parameter's type are checked before anything
+    // changes, so a wrong call leaves the dataset as it was; an error of the
+    // open itself reaches the caller with the dataset closed.
+    void ReConsultar(TClientDataSet* dataset, const QVariantList& values);
 
     // Error log: C:\Zelmor\Tolp\nm\wrk\<gStNombProg>.Err, in the work folder
     // that LocalPath gives. UTF-8 text, one entry per line, lines ended by LF.
