@@ -6,6 +6,7 @@
 #include "Field.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -247,9 +248,17 @@ void TDBEdit::DoExit()
 TDBMemo::TDBMemo(TComponent* owner) : TMemo(owner)
 {
     FDataLink.OnDataChange = [this] { DataChange(); };
-    FDataLink.OnUpdateData = [this] { WriteText(FDataLink.Field(), Text()); };
+    FDataLink.OnUpdateData = [this] { WriteText(FDataLink.Field(), EditorText()); };
     FDataLink.OnActiveChange = [this] { ApplyEditable(); };
     ApplyEditable();
+}
+
+QString TDBMemo::EditorText() const
+{
+    // Lines end with CR LF, as the platform stored them; the last has none.
+    QString text = Editor() ? Editor()->toPlainText() : QString();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
 }
 
 void TDBMemo::DataChange()
@@ -290,7 +299,7 @@ void TDBMemo::KeyPress(QChar& key)
 void TDBMemo::Change()
 {
     if (!FShowing && !FDataLink.IsModified()) {
-        const QString typed = Text();
+        const QString typed = EditorText();
         if (!FDataLink.Editing()) {
             bool editing = false;
             try {
@@ -385,6 +394,10 @@ void TDBCheckBox::ShowState(TCheckBoxState state)
     FClicksDisabled = true;
     SetState(state);
     FClicksDisabled = disabled;
+    // Showing a null value made the box three-state; the user's clicks
+    // still only tick and untick it.
+    if (state != cbGrayed && Box())
+        Box()->setTristate(AllowGrayed());
 }
 
 void TDBCheckBox::DataChange() { ShowState(FieldState()); }

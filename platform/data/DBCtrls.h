@@ -125,6 +125,7 @@ protected:
 private:
     void DataChange();
     void ApplyEditable();
+    QString EditorText() const;
 
     TFieldDataLink FDataLink{this};
     bool FShowing = false;

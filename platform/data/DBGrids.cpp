@@ -588,9 +588,14 @@ const QVariantList& TDBGridModel::Row(int row) const
     return *FCache.insert(row, ds ? ds->RecordValues(row + 1) : QVariantList());
 }
 
+bool TDBGridModel::InRange(const QModelIndex& index) const
+{
+    return index.isValid() && index.model() == this && index.row() < FRowCount && index.column() < columnCount();
+}
+
 QVariant TDBGridModel::data(const QModelIndex& index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!InRange(index))
         return {};
     const TColumn* column = FGrid->FColumnList.at(index.column());
     switch (role) {
@@ -640,7 +645,7 @@ QVariant TDBGridModel::headerData(int section, Qt::Orientation orientation, int 
 
 Qt::ItemFlags TDBGridModel::flags(const QModelIndex& index) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!InRange(index))
         return Qt::NoItemFlags;
     Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     const TColumn* column = FGrid->FColumnList.at(index.column());

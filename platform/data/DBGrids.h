@@ -252,6 +252,7 @@ public:
 
 private:
     friend class TDBGrid;
+    bool InRange(const QModelIndex& index) const;
     const QVariantList& Row(int row) const;
 
     TDBGrid* FGrid;

@@ -107,6 +107,7 @@ void TDBLookupControl::DataChange()
     FShowing = true;
     ShowSelection();
     FShowing = false;
+    ApplyReadOnly(ReadOnly() || (FDataLink.Active() && !FDataLink.CanModify()));
 }
 
 void TDBLookupControl::SetKeyValue(const QVariant& key)
