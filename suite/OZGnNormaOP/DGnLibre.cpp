@@ -2,6 +2,7 @@
 
 #include "ClassRegistry.h"
 #include "ClientDataSet.h"
+#include "DBGrids.h"
 #include "Globales.h"
 #include "SysUtils.h"
 #include "WinPaths.h"
@@ -105,4 +106,16 @@ void TDtmGnLibre::CerrarLog(const QDateTime& /*inicio*/, QDateTime& fin)
     if (!escrito)
         throw EInOutError(
             QStringLiteral("No se pudo escribir en el registro de errores %1: %2").arg(FLog.fileName(), FLog.errorString()));
+}
+
+int TDtmGnLibre::NumeroColumna(TDBGrid* grid, const QString& campo) const
+{
+    if (!grid)
+        return -1;
+    TDBGridColumns* columnas = grid->Columns();
+    for (int i = 0; i < columnas->Count(); ++i) {
+        if (columnas->Column(i)->FieldName().compare(campo, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
 }

@@ -12,6 +12,8 @@
 
 class TClientDataSet;
 
+class TDBGrid;
+
 class TDtmGnLibre : public TDataModule {
     Q_OBJECT
 
@@ -46,6 +48,10 @@ public:
     bool HayLineasEnLog() const { return FBoLineasLog; }
     // The log's path on this machine.
     QString RutaLog() const;
+
+    // Index of the grid's first column bound to the field (names compared
+    // without regard to case); -1 when no column is, or there is no grid.
+    int NumeroColumna(TDBGrid* grid, const QString& campo) const;
 
 private:
     QFile FLog;

@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "DBGrids.h"
 #include "DGnLibre.h"
 #include "Globales.h"
 #include "WinPaths.h"
@@ -132,6 +133,21 @@ TEST(TimeEllapsed, GivesHoursMinutesAndSeconds)
     };
     for (const Case& c : cases)
         EXPECT_EQ(dtm.TimeEllapsed(c.inicio, c.fin), QLatin1String(c.texto)) << c.texto;
+}
+
+TEST(NumeroColumna, FindsTheFirstColumnOfTheFieldWithoutRegardToCase)
+{
+    TDtmGnLibre dtm(nullptr);
+    TDBGrid grid(nullptr);
+    for (const char* campo : {"COD_CUEN", "tip_nomi", "MAN_ARBO", "TIP_NOMI"})
+        grid.Columns()->AddColumn()->SetFieldName(QString::fromLatin1(campo));
+    const struct {
+        const char* campo;
+        int indice;
+    } casos[] = {{"COD_CUEN", 0}, {"cod_cuen", 0}, {"TIP_NOMI", 1}, {"Man_Arbo", 2}, {"TIP_CUEN", -1}, {"", -1}};
+    for (const auto& caso : casos)
+        EXPECT_EQ(dtm.NumeroColumna(&grid, QString::fromLatin1(caso.campo)), caso.indice) << caso.campo;
+    EXPECT_EQ(dtm.NumeroColumna(nullptr, QStringLiteral("COD_CUEN")), -1);
 }
 
 } // namespace
