@@ -51,6 +51,11 @@ public:
     // How an error's text reaches the user; the forms layer installs a message box.
     std::function<void(const QString&)> ShowException;
 
+    // A component asks for another program of the suite to be opened (by the
+    // name or path it was given). The host that can answer installs this;
+    // empty when nobody can.
+    std::function<void(const QString& program)> OnOpenProgram;
+
 private:
     QString FTitle;
     QString FExeName;
