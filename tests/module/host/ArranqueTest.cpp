@@ -8,6 +8,7 @@
 #include "DNmVemdo.h"
 #include "Globales.h"
 #include "RNmVemdo.h"
+#include "ServidorDePrueba.h"
 #include "TestSupport.h"
 #include "UNmVemdo.h"
 #include "URERRLQ2.h"
@@ -76,6 +77,7 @@ protected:
         EXPECT_EQ(Componentes(), FAntes);
     }
     QStringList FAntes;
+    ServidorDePrueba FServidor;
 };
 
 TEST_F(Arranque, CopiesTheArgumentsAndCreatesTheEightObjectsInOrder)
@@ -172,15 +174,22 @@ TEST_F(Arranque, FirstArgumentIsNotRead)
 
 TEST_F(Arranque, NullTextsFromTheHostReadAsEmpty)
 {
+    // Without a user the main form cannot log in: the start-up says so.
     gStParSrv = QStringLiteral("viejo");
-    ASSERT_NE(ZOpLoadDllW(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), 0u);
+    Messages mensajes;
+    EXPECT_EQ(ZOpLoadDllW(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), 0u);
     EXPECT_EQ(gStParSrv, QString());
     EXPECT_EQ(gStProtocolo, QString());
+    EXPECT_EQ(gStParUsu, QString());
     EXPECT_EQ(gStVersionCliente, QString());
     EXPECT_EQ(gStFechaCliente, QString());
+    EXPECT_FALSE(FrmNmVemdo);
     ZOpUnLoadDll();
-    ASSERT_NE(ZOpLoadDll(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), 0u);
+    gStParSrv = QStringLiteral("viejo");
+    EXPECT_EQ(ZOpLoadDll(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), 0u);
     EXPECT_EQ(gStParSrv, QString());
+    ASSERT_EQ(mensajes.Count(), 2);
+    EXPECT_TRUE(mensajes.Texts().first().contains(QStringLiteral("usuario"))) << mensajes.Texts().first().toStdString();
 }
 
 TEST_F(Arranque, ComStringEntryPointTakesTheSameStepsAndCopiesTheTexts)
@@ -339,8 +348,9 @@ TEST_F(Arranque, ResizeExportsActOnTheMainForm)
     QWidget* ventana = FrmNmVemdo->Widget();
     CambiarTamanoW(u"800", u"600");
     EXPECT_EQ(ventana->size(), QSize(800, 600));
-    EXPECT_EQ(FrmNmVemdo->ClientWidth(), 800);
-    EXPECT_EQ(FrmNmVemdo->ClientHeight(), 600);
+    // The window takes the size, menu bar included.
+    EXPECT_EQ(FrmNmVemdo->Width(), 800);
+    EXPECT_EQ(FrmNmVemdo->Height(), 600);
     CambiarTamano(640, 480);
     EXPECT_EQ(ventana->size(), QSize(640, 480));
     CambiarAltura(300);

@@ -8,6 +8,7 @@
 #include "ModuleLibrary.h"
 #include "Operations.h"
 #include "Password.h"
+#include "ServidorDePrueba.h"
 #include "TestSupport.h"
 
 #include <QImage>
@@ -60,6 +61,7 @@ protected:
     static TForm* FormaPrincipal() { return qobject_cast<TForm*>(Application()->FindComponent("FrmNmVemdo")); }
 
     static ModuleLibrary* FModulo;
+    ServidorDePrueba FServidor;
 };
 ModuleLibrary* Carga::FModulo = nullptr;
 
@@ -90,6 +92,11 @@ TEST_F(Carga, StartsAndUnloadsThroughTheExportsFoundByName)
     std::array<BSTR, 9> b {};
     for (BSTR& s : b)
         s = SysAllocString(u"x");
+    // The user and password of the test database, so the main form logs in.
+    SysFreeString(b[4]);
+    SysFreeString(b[5]);
+    b[4] = SysAllocString(u"ADMIN");
+    b[5] = SysAllocString(u"clave");
     EXPECT_NE(F().ZOpLoadDll(b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8]), 0u);
     for (BSTR s : b)
         SysFreeString(s);

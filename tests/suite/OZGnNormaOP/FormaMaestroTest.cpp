@@ -1,59 +1,291 @@
+// The base form over the in-process application server on a fresh SQLite
+// database with the demo data: login, company selector, company change,
+// remote functions; the database is checked through a plain connection.
+#include "AppServer.h"
 #include "Application.h"
+#include "DGnLibre.h"
+#include "DataSource.h"
+#include "Globales.h"
+#include "SClientDataSet.h"
+#include "SDCOMConnection.h"
+#include "TestDatabases.h"
+#include "TestSupport.h"
 #include "UFormaMaestro.h"
+#include "ZelmorDBgrid.h"
+#include "ZsCmbCodigo.h"
 
 #include <QMetaMethod>
 #include <gtest/gtest.h>
 
+using namespace ztest;
+
 namespace {
 
-TEST(FormaMaestro, CambiarTamanoSizesTheClientAreaAndCambiarAlturaItsHeight)
-{
-    auto* form = Create<TfrmFormaMaestro>(Application());
-    form->CambiarTamano(800, 600);
-    EXPECT_EQ(form->ClientWidth(), 800);
-    EXPECT_EQ(form->ClientHeight(), 600);
-    EXPECT_EQ(form->Widget()->size(), QSize(800, 600));
-    form->CambiarAltura(300);
-    EXPECT_EQ(form->Widget()->size(), QSize(800, 300));
-    form->CambiarTamano(-5, -1); // a host's nonsense gives an empty area, not a broken one
-    EXPECT_EQ(form->Widget()->size(), QSize(0, 0));
-    form->Free();
-}
+const QString kClave = QStringLiteral("clave de la forma 1");
 
-TEST(FormaMaestro, HandlersAreReachableByNameForDerivedForms)
-{
-    const QMetaObject& mo = TfrmFormaMaestro::staticMetaObject;
-    for (const char* signature : {"FormCreate(TObject*)", "cmbEmpresaChange(TObject*)",
-                                  "dtsFrmDataChange(TObject*,TField*)", "FormKeyPress(TObject*,QChar&)"})
-        EXPECT_GE(mo.indexOfMethod(signature), 0) << signature;
-}
-
-// A module's main form: its handlers take the place of the base form's.
+// A module's main form: its handlers take the place of the base form's. It
+// binds its records before the base creation step and does steps of its own
+// after it, as the accounts form does.
 class TFormaDerivada : public TfrmFormaMaestro {
     Q_OBJECT
 public:
     using TfrmFormaMaestro::TfrmFormaMaestro;
     Q_INVOKABLE void FormCreate(TObject* Sender)
     {
-        ++FCreado;
+        Registros = new SClientDataSet(this);
+        Registros->SetName(QStringLiteral("QryCuentas"));
+        Registros->SetProviderName(QStringLiteral("DtsPNmVemdo"));
+        Registros->SetRemoteServer(DCOMCnction());
+        Registros->SQL()->SetText(TextoPropio);
+        dtsFrm()->SetDataSet(Registros);
         TfrmFormaMaestro::FormCreate(Sender);
+        PasosPosteriores = true;
+    }
+    Q_INVOKABLE void cmbEmpresaChange(TObject* Sender)
+    {
+        CambioTrasLaCreacion = PasosPosteriores;
+        ++Cambios;
+        Registros->Close();
+        if (DevolverTexto)
+            Registros->SQL()->SetText(TextoPropio);
+        TfrmFormaMaestro::cmbEmpresaChange(Sender);
     }
     Q_INVOKABLE void FormKeyPress(TObject* Sender, QChar& Key)
     {
         TfrmFormaMaestro::FormKeyPress(Sender, Key);
         Key = Key.toUpper();
     }
-    int FCreado = 0;
+
+    static inline QString TextoPropio = QStringLiteral("SELECT * FROM NM_VEMDO");
+    static inline bool DevolverTexto = true;
+    SClientDataSet* Registros = nullptr;
+    bool PasosPosteriores = false;
+    bool CambioTrasLaCreacion = false;
+    int Cambios = 0;
 };
 
-TEST(FormaMaestro, TheBaseDescriptionBindsTheDerivedFormsHandlers)
+class FormaMaestra : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db = std::make_unique<TestDatabase>(Backend::SQLite);
+        CreateDemoDatabase(db->Settings(), kClave);
+        zserver::SetDefaultDatabaseSettings(db->Settings());
+        FAntes = {gStParUsu, gStParPas, gStParEmp, gStServerName, gStCodiUsua, gStPassUsua, gStCodiEmpr, gStTipoUsuario};
+        FTagAntes = Application()->Tag();
+        gStParUsu = zserver::kDemoLogin;
+        gStParPas = kClave;
+        gStParEmp = QStringLiteral("2");
+        gStServerName = zserver::kProgId;
+        gStCodiUsua.clear();
+        gStPassUsua.clear();
+        gStCodiEmpr.clear();
+        gStTipoUsuario.clear();
+        gBoUsuaAudi = false;
+        TFormaDerivada::DevolverTexto = true;
+    }
+    void TearDown() override
+    {
+        if (forma)
+            forma->Free();
+        gStParUsu = FAntes[0];
+        gStParPas = FAntes[1];
+        gStParEmp = FAntes[2];
+        gStServerName = FAntes[3];
+        gStCodiUsua = FAntes[4];
+        gStPassUsua = FAntes[5];
+        gStCodiEmpr = FAntes[6];
+        gStTipoUsuario = FAntes[7];
+        Application()->SetTag(FTagAntes);
+        zserver::SetDefaultDatabaseSettings(std::nullopt);
+        db.reset();
+    }
+    void Crear() { forma = Create<TFormaDerivada>(Application()); }
+    void Elegir(const QString& codigo)
+    {
+        TZsCmbCodigo* selector = forma->cmbEmpresa();
+        selector->SetItemIndex(int(selector->Codigos().indexOf(codigo)));
+        selector->OnChange(selector);
+    }
+    // The companies of the records that are open, in the form's dataset.
+    QSet<int> EmpresasAbiertas() const
+    {
+        QSet<int> empresas;
+        for (forma->Registros->First(); !forma->Registros->Eof(); forma->Registros->Next())
+            empresas << forma->Registros->FieldByName(QStringLiteral("COD_EMPR"))->AsInteger();
+        return empresas;
+    }
+    int Cuentas(int empresa) { return db->Count(QStringLiteral("SELECT COUNT(*) FROM NM_VEMDO WHERE COD_EMPR = %1").arg(empresa)); }
+
+    std::unique_ptr<TestDatabase> db;
+    TFormaDerivada* forma = nullptr;
+    QStringList FAntes;
+    int FTagAntes = 0;
+};
+
+TEST_F(FormaMaestra, TheLoginFillsTheWorkingContextAndTheSelectorListsTheCompanies)
 {
-    auto* form = Create<TFormaDerivada>(Application());
-    EXPECT_EQ(form->FCreado, 1);
+    Crear();
+    EXPECT_EQ(gStCodiUsua, zserver::kDemoUserCode);
+    EXPECT_EQ(gStTipoUsuario, QStringLiteral("ADM"));
+    EXPECT_TRUE(gBoUsuaAudi);
+    EXPECT_EQ(gStPassUsua, kClave);
+    TZsCmbCodigo* selector = forma->cmbEmpresa();
+    ASSERT_NE(selector, nullptr);
+    EXPECT_EQ(selector->Codigos(), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(selector->Items().size(), db->Count(QStringLiteral("SELECT COUNT(*) FROM GN_EMPRE")));
+    EXPECT_EQ(selector->Items().value(0), QStringLiteral("1 - ZELMOR DEMOSTRACIÓN S.A."));
+    EXPECT_EQ(selector->ItemIndex(), 1);
+    EXPECT_EQ(gStCodiEmpr, QStringLiteral("2"));
+}
+
+TEST_F(FormaMaestra, TheFirstCompanyChangeRunsAfterTheWholeCreationAndOpensThatCompanysRecords)
+{
+    gStParEmp = QStringLiteral("3");
+    Crear();
+    EXPECT_EQ(forma->Cambios, 1);
+    EXPECT_TRUE(forma->CambioTrasLaCreacion);
+    EXPECT_EQ(Application()->Tag(), 3);
+    ASSERT_TRUE(forma->Registros->Active());
+    ASSERT_GT(Cuentas(3), 0);
+    EXPECT_EQ(forma->Registros->RecordCount(), Cuentas(3));
+    EXPECT_EQ(EmpresasAbiertas(), QSet<int>({3}));
+}
+
+TEST_F(FormaMaestra, AnUnknownOrMissingCompanyOfTheWorkingContextSelectsTheDefaultCompany)
+{
+    for (const QString& empresa : {QStringLiteral("99"), QString(), QStringLiteral("abc")}) {
+        SCOPED_TRACE(empresa.toStdString());
+        gStParEmp = empresa;
+        Crear();
+        EXPECT_EQ(forma->cmbEmpresa()->ItemIndex(), 0);
+        EXPECT_EQ(Application()->Tag(), 1);
+        EXPECT_EQ(EmpresasAbiertas(), QSet<int>({1}));
+        forma->Free();
+        forma = nullptr;
+    }
+}
+
+TEST_F(FormaMaestra, ACompanyChangeMakesItCurrentAndReopensOnItsRowsWithABoundParameter)
+{
+    Crear();
+    for (int empresa : {1, 3, 1}) {
+        SCOPED_TRACE(empresa);
+        Elegir(QString::number(empresa));
+        EXPECT_EQ(Application()->Tag(), empresa);
+        EXPECT_EQ(gStCodiEmpr, QString::number(empresa));
+        EXPECT_EQ(forma->Registros->RecordCount(), Cuentas(empresa));
+        EXPECT_EQ(EmpresasAbiertas(), QSet<int>({empresa}));
+        const QString texto = forma->Registros->CommandText();
+        EXPECT_EQ(texto.count(QStringLiteral("COD_EMPR")), 1) << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QString::number(empresa))) << texto.toStdString();
+        EXPECT_EQ(forma->Registros->ParamByName(TfrmFormaMaestro::ParametroEmpresa())->AsInteger(), empresa);
+    }
+}
+
+TEST_F(FormaMaestra, AFormThatKeepsTheRestrictedTextIsNotRestrictedTwice)
+{
+    TFormaDerivada::DevolverTexto = false;
+    Crear();
+    Elegir(QStringLiteral("3"));
+    Elegir(QStringLiteral("1"));
+    EXPECT_EQ(forma->Registros->CommandText().count(QStringLiteral("COD_EMPR")), 1);
+    EXPECT_EQ(EmpresasAbiertas(), QSet<int>({1}));
+}
+
+TEST_F(FormaMaestra, TheRestrictionJoinsTheRecordsOwnConditions)
+{
+    TFormaDerivada::TextoPropio = QStringLiteral("SELECT * FROM NM_VEMDO WHERE NAT_CUEN = 'D' OR NAT_CUEN = 'C' ORDER BY COD_CUEN");
+    Crear();
+    TFormaDerivada::TextoPropio = QStringLiteral("SELECT * FROM NM_VEMDO");
+    EXPECT_EQ(EmpresasAbiertas(), QSet<int>({2}));
+    EXPECT_EQ(forma->Registros->RecordCount(),
+              db->Count(QStringLiteral("SELECT COUNT(*) FROM NM_VEMDO WHERE COD_EMPR = 2 AND NAT_CUEN IN ('D', 'C')")));
+}
+
+TEST_F(FormaMaestra, AWrongPasswordOrNoUserIsRefusedWithAClearMessageAndNothingIsLeft)
+{
+    const int antes = Application()->ComponentCount();
+    gStParPas = QStringLiteral("no es la clave");
+    try {
+        Crear();
+        FAIL() << "the login was not refused";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Usuario o contraseña incorrectos"));
+    }
+    EXPECT_EQ(forma, nullptr);
+    EXPECT_TRUE(gStCodiUsua.isEmpty());
+    gStParUsu = QStringLiteral("  ");
+    try {
+        Crear();
+        FAIL() << "a start without user was not refused";
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("usuario"))) << e.Message().toStdString();
+    }
+    EXPECT_EQ(Application()->ComponentCount(), antes);
+}
+
+TEST_F(FormaMaestra, AFailingFirstCompanyChangeIsShownAndTheFormStays)
+{
+    TFormaDerivada::TextoPropio = QStringLiteral("SELECT * FROM NO_EXISTE");
+    Messages mensajes;
+    Crear();
+    TFormaDerivada::TextoPropio = QStringLiteral("SELECT * FROM NM_VEMDO");
+    ASSERT_NE(forma, nullptr);
+    EXPECT_EQ(mensajes.Count(), 1);
+    EXPECT_FALSE(forma->Registros->Active());
+    Elegir(QStringLiteral("1"));
+    EXPECT_EQ(EmpresasAbiertas(), QSet<int>({1}));
+}
+
+TEST_F(FormaMaestra, ExecRemoteFunctionAnswersTheServersResultAndMessage)
+{
+    zserver::RegisterRemoteFunction(QStringLiteral("PruebaForma"), [](zserver::Database&, const QVariantList& p) {
+        return zserver::RemoteAnswer{p.value(0).toInt(), QStringLiteral("respuesta %1").arg(p.value(1).toString()),
+                                     p.value(1)};
+    });
+    Crear();
+    QVariant resultado;
+    QString mensaje;
+    EXPECT_EQ(forma->ExecRemoteFunction(QStringLiteral("ConsumoWeb"), QVariantList{"ZNmVemdo", "1105"}, resultado, mensaje), 0);
+    EXPECT_NE(forma->ExecRemoteFunction(QStringLiteral("ConsumoWeb"), QVariantList{"ZNmVemdo", ""}, resultado, mensaje), 0);
+    EXPECT_FALSE(mensaje.isEmpty());
+    EXPECT_EQ(forma->ExecRemoteFunction(QStringLiteral("PruebaForma"), QVariantList{7, "x"}, resultado, mensaje), 7);
+    EXPECT_EQ(mensaje, QStringLiteral("respuesta x"));
+    EXPECT_EQ(resultado, QVariant(QStringLiteral("x")));
+    EXPECT_THROW(forma->ExecRemoteFunction(QStringLiteral("NoExiste"), QVariantList{}, resultado, mensaje), EDatabaseError);
+}
+
+TEST_F(FormaMaestra, CambiarTamanoSizesTheWindowAndCambiarAlturaItsHeight)
+{
+    Crear();
+    forma->CambiarTamano(800, 600);
+    EXPECT_EQ(forma->ClientWidth(), 800);
+    EXPECT_EQ(forma->Widget()->size(), QSize(800, 600));
+    forma->CambiarAltura(300);
+    EXPECT_EQ(forma->Widget()->size(), QSize(800, 300));
+    forma->CambiarTamano(-5, -1); // a host's nonsense gives an empty area, not a broken one
+    EXPECT_EQ(forma->Widget()->size(), QSize(0, 0));
+}
+
+TEST_F(FormaMaestra, TheBaseComponentsExistByNameAndTheDescriptionBindsTheDerivedHandlers)
+{
+    Crear();
+    EXPECT_NE(forma->DBGFrm(), nullptr);
+    EXPECT_NE(forma->ZNvgdrFrm(), nullptr);
+    EXPECT_NE(forma->ScBFrm(), nullptr);
+    EXPECT_NE(forma->spbReporte(), nullptr);
+    EXPECT_NE(forma->spbPreview(), nullptr);
+    EXPECT_EQ(forma->Imprimir1()->Caption(), QStringLiteral("&Imprimir"));
+    EXPECT_EQ(forma->Imprimir3()->Caption(), QStringLiteral("Vista &Previa"));
+    EXPECT_EQ(forma->PrepararPgina1()->Caption(), QStringLiteral("&Preparar Página"));
     QChar key = u'a';
-    form->OnKeyPress(form, key);
+    forma->OnKeyPress(forma, key);
     EXPECT_EQ(key, u'A');
-    form->Free();
+    const QMetaObject& mo = TfrmFormaMaestro::staticMetaObject;
+    for (const char* signature : {"FormCreate(TObject*)", "cmbEmpresaChange(TObject*)",
+                                  "dtsFrmDataChange(TObject*,TField*)", "FormKeyPress(TObject*,QChar&)"})
+        EXPECT_GE(mo.indexOfMethod(signature), 0) << signature;
 }
 
 } // namespace
