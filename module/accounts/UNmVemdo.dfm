@@ -8,66 +8,84 @@ inherited FrmNmVemdo: TFrmNmVemdo
     Columns = <
       item
         FieldName = 'COD_CLAV'
+        Width = 90
       end
       item
         FieldName = 'COD_CONT'
+        Width = 100
       end
       item
         FieldName = 'COD_CUEN'
+        Width = 110
       end
       item
         FieldName = 'MAN_CCOS'
+        Width = 160
       end
       item
         FieldName = 'MAN_TERC'
+        Width = 115
       end
       item
         FieldName = 'TIP_TERC'
+        Width = 95
       end
       item
         FieldName = 'NIT_TERC'
+        Width = 100
       end
       item
         FieldName = 'NOM_CUEN'
+        Width = 260
       end
       item
         FieldName = 'SUB_CUE1'
+        Width = 80
       end
       item
         FieldName = 'SUB_CUE2'
+        Width = 80
       end
       item
         FieldName = 'SUB_CUE3'
+        Width = 80
       end
       item
         FieldName = 'SUB_CUE4'
+        Width = 80
       end
       item
         FieldName = 'SUB_CUE5'
+        Width = 80
       end
       item
         FieldName = 'MAN_BASE'
+        Width = 160
       end
       item
         FieldName = 'OBS_ACUM'
+        Width = 190
         PickList.Strings = (
           'Sí'
           'No')
       end
       item
         FieldName = 'TIP_NOMI'
+        Width = 95
         PickList.Strings = (
           'S-Si'
           'N-No')
       end
       item
         FieldName = 'MAN_ARBO'
+        Width = 100
         PickList.Strings = (
           'S-Si'
           'N-No')
       end
       item
         FieldName = 'TIP_CUEN'
+        Width = 110
         PickList.Strings = (
           'P-CXP (P)'
           'C-CXC (C)'
@@ -76,21 +94,27 @@ inherited FrmNmVemdo: TFrmNmVemdo
       end
       item
         FieldName = 'MAN_CEOP'
+        Width = 170
       end
       item
         FieldName = 'COD_CEOP'
+        Width = 160
       end
       item
         FieldName = 'DtfNmbCeop'
+        Width = 180
       end
       item
         FieldName = 'MAN_UNES'
+        Width = 180
       end
       item
         FieldName = 'COD_UNES'
+        Width = 150
       end
       item
         FieldName = 'DtfNmbUnes'
+        Width = 180
       end>
   end
   inherited ZNvgdrFrm: TZNavegador
@@ -142,6 +166,7 @@ inherited FrmNmVemdo: TFrmNmVemdo
         Height = 23
         Hint = 'Lupa'
         ShowHint = True
+        Caption = '...'
         Flat = True
         DataSet = DtmNmVemdo.QryNmVemdo
         Variables.Strings = (
@@ -165,8 +190,9 @@ inherited FrmNmVemdo: TFrmNmVemdo
       object ZNotas1: TZNotas
         Left = 336
         Top = 34
-        Width = 23
+        Width = 52
         Height = 23
+        Caption = 'Notas'
         Hint = 'Notas Zelmor'
         ShowHint = True
         DataSet = DtmNmVemdo.QryNmVemdo
@@ -190,6 +216,7 @@ inherited FrmNmVemdo: TFrmNmVemdo
         Hint = 'lupa'
         ShowHint = True
         Visible = False
+        Caption = '...'
         Flat = True
         DataSet = DtmNmVemdo.QryNmVemdo
         Variables.Strings = (
@@ -205,37 +232,37 @@ inherited FrmNmVemdo: TFrmNmVemdo
         Servidor = DCOMCnction
       end
       object LblSubCuen1: TLabel
-        Left = 112
+        Left = 8
         Top = 88
-        Width = 70
+        Width = 90
         Height = 15
         Caption = 'Sub Cuenta 1'
       end
       object LblSubCuen2: TLabel
-        Left = 186
+        Left = 102
         Top = 88
-        Width = 70
+        Width = 90
         Height = 15
         Caption = 'Sub Cuenta2'
       end
       object LblSubCuen3: TLabel
-        Left = 260
+        Left = 196
         Top = 88
-        Width = 70
+        Width = 90
         Height = 15
         Caption = 'Sub Cuenta3'
       end
       object LblSubCuen4: TLabel
-        Left = 334
+        Left = 290
         Top = 88
-        Width = 70
+        Width = 90
         Height = 15
         Caption = 'Sub Cuenta4'
       end
       object LblSubCuen5: TLabel
-        Left = 408
+        Left = 384
         Top = 88
-        Width = 70
+        Width = 90
         Height = 15
         Caption = 'Sub Cuenta5'
       end
@@ -254,6 +281,7 @@ inherited FrmNmVemdo: TFrmNmVemdo
         Height = 23
         Hint = 'Lupa'
         ShowHint = True
+        Caption = '...'
         Flat = True
         DataSet = DtmNmVemdo.QryNmVemdo
         Variables.Strings = (
@@ -328,45 +356,45 @@ inherited FrmNmVemdo: TFrmNmVemdo
         TabOrder = 3
       end
       object DBESub_Cuen1: TDBEdit
-        Left = 112
+        Left = 8
         Top = 104
-        Width = 70
+        Width = 90
         Height = 23
         DataField = 'SUB_CUE1'
         DataSource = dtsFrm
         TabOrder = 4
       end
       object DBESub_Cuen2: TDBEdit
-        Left = 186
+        Left = 102
         Top = 104
-        Width = 70
+        Width = 90
         Height = 23
         DataField = 'SUB_CUE2'
         DataSource = dtsFrm
         TabOrder = 5
       end
       object DBESub_Cuen3: TDBEdit
-        Left = 260
+        Left = 196
         Top = 104
-        Width = 70
+        Width = 90
         Height = 23
         DataField = 'SUB_CUE3'
         DataSource = dtsFrm
         TabOrder = 6
       end
       object DBESub_Cuen4: TDBEdit
-        Left = 334
+        Left = 290
         Top = 104
-        Width = 70
+        Width = 90
         Height = 23
         DataField = 'SUB_CUE4'
         DataSource = dtsFrm
         TabOrder = 7
       end
       object DBESub_Cuen5: TDBEdit
-        Left = 408
+        Left = 384
         Top = 104
-        Width = 71
+        Width = 90
         Height = 23
         DataField = 'SUB_CUE5'
         DataSource = dtsFrm
@@ -656,7 +684,8 @@ inherited FrmNmVemdo: TFrmNmVemdo
           Height = 23
           Hint = 'Consulta Cuentas Contables Zelmor'
           ShowHint = True
-          Flat = True
+          Caption = '...'
+        Flat = True
           DataSet = DtmNmVemdo.QryNmVemdo
           Variables.Strings = (
             'cod_cuen'
@@ -736,7 +765,8 @@ inherited FrmNmVemdo: TFrmNmVemdo
             Height = 23
             Hint = 'Consulta Centro de costos'
             ShowHint = True
-            Flat = True
+            Caption = '...'
+        Flat = True
             DataSet = DtmNmVemdo.QryNmVemdo
             Variables.Strings = (
               'COD_CCOS')
@@ -879,7 +909,8 @@ inherited FrmNmVemdo: TFrmNmVemdo
           Height = 23
           Hint = 'Lupa'
           ShowHint = True
-          Flat = True
+          Caption = '...'
+        Flat = True
           DataSet = DtmNmVemdo.QryNmVemdo
           Variables.Strings = (
             'COD_NIVE'
@@ -964,7 +995,8 @@ inherited FrmNmVemdo: TFrmNmVemdo
           Height = 23
           Hint = 'Lupa'
           ShowHint = True
-          Flat = True
+          Caption = '...'
+        Flat = True
           DataSet = DtmNmVemdo.QryNmVemdo
           Variables.Strings = (
             'COD_UNES'

@@ -171,3 +171,33 @@ TEST_F(FormaCuentas, ASelectorWithoutACompanyStopsTheChangeWithAClearMessage)
     EXPECT_FALSE(DtmNmVemdo->QryNmParic->Active());
     EXPECT_EQ(Application()->Tag(), 1);
 }
+
+TEST_F(FormaCuentas, TheSchemeAndKeyLabelsLeadToTheProgramsTheServerNamed)
+{
+    Crear(QStringLiteral("1"));
+    // The demo server knows both programs.
+    EXPECT_EQ(FrmNmVemdo->ZInfoAyuda1->Programa(FrmNmVemdo->LblCodCont), "C:\\Zelmor\\Tolp\\nm\\ZNmPilgo.dll");
+    EXPECT_EQ(FrmNmVemdo->ZInfoAyuda1->Programa(FrmNmVemdo->LblCodClave), "C:\\Zelmor\\Tolp\\nm\\ZNmSarnu.dll");
+
+    const struct {
+        QVariant respuesta;
+        const char* contabilizacion;
+        const char* clave;
+    } casos[] = {
+        {QVariantList{QStringLiteral("primero,segundo")}, "primero", "segundo"},
+        {QVariantList{QStringLiteral("\"con blanco\",otro")}, "con blanco", "otro"},
+        {QVariantList{QStringLiteral("solo")}, "solo", ""},
+        {QVariantList{QString()}, "", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.contabilizacion);
+        programas->respuesta = c.respuesta;
+        Messages mensajes;
+        Escoger(3);
+        EXPECT_EQ(mensajes.Count(), 0);
+        EXPECT_EQ(FrmNmVemdo->ZInfoAyuda1->Programa(FrmNmVemdo->LblCodCont), c.contabilizacion);
+        EXPECT_EQ(FrmNmVemdo->ZInfoAyuda1->Programa(FrmNmVemdo->LblCodClave), c.clave);
+        // The change went on to the cost centres.
+        EXPECT_TRUE(DtmNmVemdo->QryGnCcost->Active());
+    }
+}
