@@ -166,6 +166,15 @@ TDBEdit::TDBEdit(TComponent* owner) : TEdit(owner)
 
 void TDBEdit::DataChange()
 {
+    // Without a length of its own the edit takes no more than a text field
+    // holds, so nothing typed is cut off unseen.
+    if (LineEdit() && MaxLength() == 0) {
+        const TField* field = FDataLink.Field();
+        const int size = field && field->IsText() ? field->Size() : 0;
+        const int length = size > 0 ? size : 32767;
+        if (LineEdit()->maxLength() != length) // setting it drops the selection
+            LineEdit()->setMaxLength(length);
+    }
     FShowing = true;
     SetText(FieldText(FDataLink.Field()));
     FShowing = false;
@@ -453,25 +462,30 @@ QString TDBRadioGroup::ButtonValue(int index) const
 void TDBRadioGroup::SetValues(const QStringList& values)
 {
     FValues = values;
-    const QString value = FValue;
-    FValue = QString(QChar(0xFFFF)); // show the value again against the new list
-    SetValue(value);
+    ShowValue();
+}
+
+int TDBRadioGroup::IndexOfValue(const QString& value) const
+{
+    for (int i = 0; i < Items().size(); ++i)
+        if (ButtonValue(i) == value)
+            return i;
+    return -1;
+}
+
+void TDBRadioGroup::ShowValue()
+{
+    FInSetValue = true;
+    SetItemIndex(IndexOfValue(FValue));
+    FInSetValue = false;
 }
 
 void TDBRadioGroup::SetValue(const QString& value)
 {
     if (value == FValue)
         return;
-    int index = -1;
-    for (int i = 0; i < Items().size(); ++i)
-        if (ButtonValue(i) == value) {
-            index = i;
-            break;
-        }
-    FInSetValue = true;
-    SetItemIndex(index);
-    FInSetValue = false;
     FValue = value;
+    ShowValue();
     if (!IsLoading())
         Change();
 }
@@ -481,11 +495,8 @@ void TDBRadioGroup::DataChange() { SetValue(FieldText(FDataLink.Field())); }
 void TDBRadioGroup::Loaded()
 {
     TRadioGroup::Loaded();
-    const QString value = FValue;
-    FValue = QString(QChar(0xFFFF));
-    FInSetValue = true;
-    SetValue(value);
-    FInSetValue = false;
+    // The items may have come after the value.
+    ShowValue();
 }
 
 void TDBRadioGroup::Click()
@@ -493,26 +504,15 @@ void TDBRadioGroup::Click()
     if (FInSetValue)
         return;
     const int chosen = ItemIndex();
-    const auto showStored = [this] {
-        int index = -1;
-        for (int i = 0; i < Items().size(); ++i)
-            if (ButtonValue(i) == FValue) {
-                index = i;
-                break;
-            }
-        FInSetValue = true;
-        SetItemIndex(index);
-        FInSetValue = false;
-    };
     bool editing = false;
     try {
         editing = FDataLink.EditForUser();
     } catch (...) {
-        showStored();
+        ShowValue();
         throw;
     }
     if (!editing) {
-        showStored();
+        ShowValue();
         return;
     }
     FInSetValue = true;
@@ -578,10 +578,10 @@ void TDBComboBox::SetReadOnly(bool readOnly)
     ApplyEditable();
 }
 
-void TDBComboBox::UserChanged()
+bool TDBComboBox::UserChanged()
 {
-    if (FShowing || FDataLink.IsModified())
-        return;
+    if (FShowing)
+        return false;
     if (!FDataLink.Editing()) {
         const int index = ItemIndex();
         const QString text = Text();
@@ -594,8 +594,9 @@ void TDBComboBox::UserChanged()
         }
         if (!editing) {
             DataChange();
-            return;
+            return false;
         }
+        // Putting the record into edit showed the stored value again.
         FShowing = true;
         if (Style() == csDropDown || Style() == csSimple)
             SetText(text);
@@ -604,19 +605,19 @@ void TDBComboBox::UserChanged()
         FShowing = false;
     }
     FDataLink.Modified();
+    return true;
 }
 
+// A choice that the record refuses runs no event.
 void TDBComboBox::Click()
 {
-    UserChanged();
-    if (FDataLink.IsModified())
+    if (UserChanged())
         TComboBox::Click();
 }
 
 void TDBComboBox::Change()
 {
-    UserChanged();
-    if (FDataLink.IsModified())
+    if (UserChanged())
         TComboBox::Change();
 }
 

@@ -214,6 +214,9 @@ protected:
 
 private:
     QString ButtonValue(int index) const;
+    int IndexOfValue(const QString& value) const;
+    // Checks the button of Value (none when no button has it).
+    void ShowValue();
     void DataChange();
 
     TFieldDataLink FDataLink{this};
@@ -250,7 +253,9 @@ protected:
 
 private:
     void DataChange();
-    void UserChanged();
+    // The user changed the choice or the text: true when the record took
+    // it (it is in edit and the value pending).
+    bool UserChanged();
     void ApplyEditable();
 
     TFieldDataLink FDataLink{this};
@@ -410,6 +415,7 @@ class TDBLookupListBox : public TDBLookupControl {
 
 public:
     explicit TDBLookupListBox(TComponent* owner);
+    ~TDBLookupListBox() override;
 
 protected:
     void ShowList() override;

@@ -97,7 +97,7 @@ void TColumn::SetColor(TColor color)
     FColor = color;
     FColorAssigned = true;
     if (FGrid && FGrid->Model())
-        FGrid->Model()->Reload();
+        FGrid->Model()->Repaint();
 }
 
 void TColumn::SetVisible(bool visible)
@@ -125,7 +125,7 @@ void TColumn::SetAlignment(TControl::TAlignment alignment)
 {
     FAlignment = alignment;
     if (FGrid && FGrid->Model())
-        FGrid->Model()->Reload();
+        FGrid->Model()->Repaint();
 }
 
 // ---------------------------------------------------------- TDBGridColumns
@@ -170,6 +170,16 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        // The user starts changing the cell: the record goes into edit, as
+        // typing into a data-aware control puts it. An empty dataset gets
+        // its new record only when the cell is written.
+        TDataSet* ds = FGrid->DataSet();
+        if (ds && ds->State() == dsBrowse && ds->RecNo() - 1 == index.row() && ds->RecordCount() > 0) {
+            bool editing = false;
+            Application()->Guard([&] { editing = FGrid->FLink->Edit(); });
+            if (!editing)
+                return nullptr;
+        }
         QWidget* editor = nullptr;
         const TColumn* column = index.column() < FGrid->FColumnList.size() ? FGrid->FColumnList.at(index.column()) : nullptr;
         if (column && !column->PickList().isEmpty()) {
@@ -200,16 +210,8 @@ public:
 
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
-        QString text;
-        if (auto* combo = qobject_cast<QComboBox*>(editor))
-            text = combo->currentText();
-        else if (auto* line = qobject_cast<QLineEdit*>(editor))
-            text = line->text();
-        else {
-            QStyledItemDelegate::setModelData(editor, model, index);
-            return;
-        }
         // Unchanged text writes nothing, as an untouched cell did.
+        const QString text = EditorText(editor);
         if (text != index.data(Qt::EditRole).toString())
             model->setData(index, text, Qt::EditRole);
     }
@@ -221,11 +223,23 @@ public:
         QStyledItemDelegate::destroyEditor(editor, index);
     }
 
-    // Writes what the open editor holds.
+    // Writes what the open editor holds; a refusal raises (a post stops).
     void Commit()
     {
-        if (FEditor && FIndex.isValid())
-            setModelData(FEditor, FGrid->Model(), FIndex);
+        if (!FEditor || !FIndex.isValid())
+            return;
+        const QString text = EditorText(FEditor);
+        if (text != FIndex.data(Qt::EditRole).toString())
+            FGrid->WriteCell(FIndex.row(), FIndex.column(), text);
+    }
+
+    static QString EditorText(QWidget* editor)
+    {
+        if (auto* combo = qobject_cast<QComboBox*>(editor))
+            return combo->currentText();
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            return line->text();
+        return editor->property("text").toString();
     }
 
 private:
@@ -278,6 +292,11 @@ TDBGrid::TDBGrid(TComponent* owner) : TWinControl(owner), FLink(new GridLink(thi
                 self->OnCellClick(self);
         });
     });
+    // Titles take TitleFont once a description or code sets it.
+    connect(FTitleFont, &TFont::Changed, this, [this] {
+        if (View())
+            View()->horizontalHeader()->setFont(FTitleFont->ToQFont());
+    });
     SetOptions(FOptions);
     ApplyColor();
 }
@@ -285,6 +304,8 @@ TDBGrid::TDBGrid(TComponent* owner) : TWinControl(owner), FLink(new GridLink(thi
 TDBGrid::~TDBGrid()
 {
     FDestroying = true;
+    if (View())
+        View()->setModel(nullptr);
     delete FLink;
     FLink = nullptr;
     delete FColumns;
@@ -375,7 +396,7 @@ void TDBGrid::ApplyColor()
 {
     ApplyWidgetColor({QPalette::Base}, false);
     if (FModel)
-        FModel->Reload();
+        FModel->Repaint();
 }
 
 void TDBGrid::Loaded()
@@ -497,7 +518,7 @@ void TDBGrid::ShowCurrent()
 
 void TDBGrid::ViewCurrentChanged(int row, int column)
 {
-    if (FSyncing)
+    if (FSyncing || FDestroying)
         return;
     QPointer<TDBGrid> self(this);
     Application()->Guard([&] {
@@ -522,13 +543,36 @@ bool TDBGrid::GoToRow(int row)
     if (ds->RecNo() - 1 == row)
         return true;
     if (ds->State() == dsInsert) {
-        // Leaving the new record: posted when modified, else dropped.
+        // Leaving the new record: posted when modified, else dropped; a
+        // dropped one takes its row away, so the rows below it move up.
+        const int insertRow = ds->RecNo() - 1;
+        const int stored = ds->RecordCount();
         ds->CheckBrowseMode();
+        if (ds->RecordCount() == stored && row > insertRow)
+            --row;
         if (ds->RecNo() - 1 == row)
             return true;
     }
     ds->SetRecNo(row + 1);
     return ds->RecNo() - 1 == row;
+}
+
+bool TDBGrid::WriteCell(int row, int column, const QString& text)
+{
+    if (!FModel->flags(FModel->index(row, column)).testFlag(Qt::ItemIsEditable))
+        return false;
+    TField* field = FColumnList.at(column)->Field();
+    TDataSet* ds = DataSet();
+    if (!GoToRow(row) || !FLink->Edit())
+        return false;
+    // The record may have moved (an insert into an empty dataset).
+    if (ds->RecNo() - 1 != row && ds->State() != dsInsert)
+        return false;
+    if (text.isEmpty())
+        field->Clear();
+    else
+        field->SetAsString(text);
+    return true;
 }
 
 bool TDBGrid::FocusField(TField* field)
@@ -565,6 +609,13 @@ void TDBGridModel::Reload()
         FRowCount = ds->RecordCount() + (ds->State() == dsInsert ? 1 : 0);
     endResetModel();
     FGrid->LayoutColumns();
+}
+
+void TDBGridModel::Repaint()
+{
+    if (FRowCount > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(FRowCount - 1, columnCount() - 1),
+                         {Qt::BackgroundRole, Qt::TextAlignmentRole});
 }
 
 void TDBGridModel::RecordChanged(int row)
@@ -659,22 +710,7 @@ bool TDBGridModel::setData(const QModelIndex& index, const QVariant& value, int 
 {
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
-    TField* field = FGrid->FColumnList.at(index.column())->Field();
-    TDataSet* ds = FGrid->DataSet();
-    const int row = index.row();
-    const QString text = value.toString();
-    QPointer<TDBGrid> grid(FGrid);
-    return Application()->Guard([&] {
-        if (!FGrid->GoToRow(row))
-            return;
-        if (!FGrid->FLink->Edit())
-            return;
-        // The record may have moved (an insert into an empty dataset).
-        if (ds->RecNo() - 1 != row && ds->State() != dsInsert)
-            return;
-        if (text.isEmpty())
-            field->Clear();
-        else
-            field->SetAsString(text);
-    });
+    bool written = false;
+    Application()->Guard([&] { written = FGrid->WriteCell(index.row(), index.column(), value.toString()); });
+    return written;
 }

@@ -209,6 +209,9 @@ private:
     bool FocusField(TField* field);
     // Moves the dataset to the row (0-based) when it is not current.
     bool GoToRow(int row);
+    // Writes a cell through its field; false when it cannot be edited, a
+    // refusal raises.
+    bool WriteCell(int row, int column, const QString& text);
 
     GridLink* FLink;
     TDBGridColumns* FColumns;
@@ -249,6 +252,8 @@ public:
     // The rows or the columns changed as a whole / one record changed.
     void Reload();
     void RecordChanged(int row);
+    // Colours or alignment changed: drawn again, nothing read again.
+    void Repaint();
 
 private:
     friend class TDBGrid;

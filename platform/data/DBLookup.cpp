@@ -238,6 +238,13 @@ TDBLookupListBox::TDBLookupListBox(TComponent* owner) : TDBLookupControl(owner)
     ApplyColor();
 }
 
+TDBLookupListBox::~TDBLookupListBox()
+{
+    // The list may still report a change while it is freed.
+    if (List())
+        List()->disconnect(this);
+}
+
 QListWidget* TDBLookupListBox::List() const { return static_cast<QListWidget*>(FWidget.data()); }
 
 void TDBLookupListBox::ShowList()

@@ -27,7 +27,7 @@ void TZelmorDBgrid::SetColorFoco(TColor color)
 void TZelmorDBgrid::Repaint()
 {
     if (Model())
-        Model()->Reload();
+        Model()->Repaint();
 }
 
 TColor TZelmorDBgrid::CellColor(int recNo, const TColumn* column, bool current) const

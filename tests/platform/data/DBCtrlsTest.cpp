@@ -6,6 +6,7 @@
 #include "DBFixture.h"
 #include "TestSupport.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -70,6 +71,9 @@ TEST_F(DBControls, TypingEditsAndCmExitWritesWithoutMovingTheFocus)
     // Nothing pending: a second CM_EXIT writes nothing.
     edit->Perform(CM_EXIT, 0, 0);
     EXPECT_EQ(changes.size(), 2);
+    // No more is typed than the field holds (NAME holds 20).
+    Retype(edit, QStringLiteral("veinticinco caracteres xx"));
+    EXPECT_EQ(edit->Text(), QStringLiteral("veinticinco caracter"));
 }
 
 TEST_F(DBControls, FocusLossAndPostWriteThePendingValue)
@@ -235,8 +239,18 @@ TEST_F(DBControls, ComboListBoxAndMemoWriteTheirChoice)
 
     ShowActive();
     combo->SetFocus();
+    // A record that cannot be edited takes the choice back, with no event.
+    int events = 0;
+    combo->OnChange = [&](TObject*) { ++events; };
+    combo->OnClick = [&](TObject*) { ++events; };
+    src->SetAutoEdit(false);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(combo->ItemIndex(), 0);
+    EXPECT_EQ(events, 0);
+    src->SetAutoEdit(true);
     Press(Qt::Key_Down);
     EXPECT_EQ(ds->State(), dsEdit);
+    EXPECT_EQ(events, 2);
     combo->Perform(CM_EXIT, 0, 0);
     EXPECT_EQ(flag->AsString(), QStringLiteral("N"));
 
@@ -320,4 +334,61 @@ TEST_F(DBControls, KindsDeriveAsThePlatformsDid)
         EXPECT_GE(meta->indexOfProperty("DataSource"), 0);
         EXPECT_GE(meta->indexOfProperty("DataField"), 0);
     }
+}
+
+TEST_F(DBControls, ImageShowsThePictureOfItsBlobFieldAndNothingForNull)
+{
+    QImage red(4, 3, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+
+    auto* pictures = Create<ztest::TMemDataSet>(form.data());
+    ztest::AddField<TGraphicField>(pictures, QStringLiteral("FOTO"));
+    pictures->Data = {{png}, {QVariant()}, {QByteArray("no es una imagen")}};
+    pictures->Open();
+    auto* source = Create<TDataSource>(form.data());
+    source->SetDataSet(pictures);
+    auto* image = Add<TDBImage>(nullptr, 10, 10, 50, 50);
+    image->SetDataSource(source);
+    image->SetDataField(QStringLiteral("FOTO"));
+    EXPECT_EQ(image->Picture().size(), QSize(4, 3));
+    pictures->Next();
+    EXPECT_TRUE(image->Picture().isNull());
+    pictures->Next();
+    EXPECT_TRUE(image->Picture().isNull()); // unreadable bytes show nothing
+}
+
+TEST_F(DBControls, TextThatDoesNotConvertIsRefusedWithTheConversionMessage)
+{
+    auto* numbers = Create<ztest::TMemDataSet>(form.data());
+    auto* amount = ztest::AddField<TIntegerField>(numbers, QStringLiteral("VALOR"));
+    numbers->Data = {{7}};
+    numbers->Open();
+    auto* source = Create<TDataSource>(form.data());
+    source->SetDataSet(numbers);
+    auto* edit = Add<TDBEdit>(nullptr, 10, 10, 120);
+    edit->SetDataSource(source);
+    edit->SetDataField(QStringLiteral("VALOR"));
+    auto* other = AddEdit(code, 40);
+    ShowActive();
+    ztest::Messages messages;
+    Retype(edit, QStringLiteral("siete"));
+    other->SetFocus();
+    ASSERT_EQ(messages.Count(), 1);
+    EXPECT_FALSE(messages.Texts().at(0).isEmpty());
+    EXPECT_TRUE(edit->Focused());
+    EXPECT_EQ(edit->Text(), QStringLiteral("siete"));
+    EXPECT_EQ(amount->AsInteger(), 7);
+    Retype(edit, QStringLiteral("8"));
+    other->SetFocus();
+    EXPECT_EQ(amount->AsInteger(), 8);
+    // Emptied, the field is cleared.
+    edit->SetFocus();
+    Line(edit)->selectAll();
+    Press(Qt::Key_Delete);
+    other->SetFocus();
+    EXPECT_TRUE(amount->IsNull());
 }

@@ -89,6 +89,16 @@ TEST_F(DBGridTest, TheCurrentRowFollowsTheDatasetAndTheDatasetTheRow)
     QTest::keyClick(grid->View(), Qt::Key_Down);
     EXPECT_EQ(ds->RecNo(), 2);
     EXPECT_EQ(Stored(1, name), QVariant(QStringLiteral("cambiado")));
+    // Leaving an untouched new record drops it: the row clicked is still
+    // the record the user saw there.
+    ds->First();
+    ds->Insert();
+    ASSERT_EQ(Cell(grid, 2, 2), QStringLiteral("dos"));
+    grid->View()->setCurrentIndex(grid->Model()->index(2, 2));
+    EXPECT_EQ(ds->State(), dsBrowse);
+    EXPECT_EQ(ds->RecordCount(), 3);
+    EXPECT_EQ(name->AsString(), QStringLiteral("dos"));
+    EXPECT_EQ(grid->View()->currentIndex().row(), 1);
     // A post that is refused keeps the record and the row.
     RefuseMal(name);
     ds->Edit();
@@ -109,7 +119,10 @@ TEST_F(DBGridTest, EditingACellRunsTheFieldsRules)
     QStringList changes;
     name->OnChange = [&](TField* f) { changes << f->AsString(); };
     ShowActive();
-    EditCell<QLineEdit>(grid, 1, 1, [](QLineEdit* e) { e->setText(QStringLiteral("nuevo")); });
+    EditCell<QLineEdit>(grid, 1, 1, [&](QLineEdit* e) {
+        EXPECT_EQ(ds->State(), dsEdit); // opening the editor puts the record into edit
+        e->setText(QStringLiteral("nuevo"));
+    });
     EXPECT_EQ(ds->RecNo(), 2);
     EXPECT_EQ(ds->State(), dsEdit);
     EXPECT_EQ(name->AsString(), QStringLiteral("nuevo"));
@@ -123,6 +136,26 @@ TEST_F(DBGridTest, EditingACellRunsTheFieldsRules)
     EXPECT_EQ(changes.size(), 1);
     ds->Post();
     EXPECT_EQ(Stored(2, name), QVariant(QStringLiteral("nuevo")));
+}
+
+TEST_F(DBGridTest, APostWritesTheOpenCellEditorFirstAndStopsOnARefusal)
+{
+    TDBGrid* grid = AddGrid({"COD", "NAME"});
+    RefuseMal(name);
+    ShowActive();
+    const QModelIndex index = grid->Model()->index(0, 1);
+    grid->View()->setCurrentIndex(index);
+    grid->View()->edit(index);
+    auto* editor = qobject_cast<QLineEdit*>(grid->View()->indexWidget(index));
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("MAL"));
+    EXPECT_THROW(ds->Post(), Exception);
+    EXPECT_EQ(ds->State(), dsEdit);
+    EXPECT_EQ(Stored(1, name), QVariant(QStringLiteral("uno")));
+    EXPECT_EQ(editor->text(), QStringLiteral("MAL"));
+    editor->setText(QStringLiteral("bien"));
+    ds->Post();
+    EXPECT_EQ(Stored(1, name), QVariant(QStringLiteral("bien")));
 }
 
 TEST_F(DBGridTest, APickListEntryIsStoredThroughTheFieldsSize)
@@ -151,6 +184,36 @@ TEST_F(DBGridTest, ReadOnlyColumnsGridsAndFieldsRefuseEditing)
     grid->SetReadOnly(true);
     EXPECT_FALSE(editable(1));
     EXPECT_FALSE(grid->Model()->setData(grid->Model()->index(0, 1), QStringLiteral("N")));
+    EXPECT_EQ(ds->State(), dsBrowse);
+}
+
+TEST_F(DBGridTest, LockingAColumnOnEveryScrollKeepsTheCurrentCellAndReadsNothing)
+{
+    TDBGrid* grid = AddGrid({"COD", "FLAG", "NAME"});
+    ShowActive();
+    ds->SetRecNo(2);
+    grid->SetSelectedIndex(1);
+    QApplication::processEvents();
+    const int read = grid->Model()->RowsRead();
+    TColumn* column = grid->Columns()->Column(1);
+    column->SetColor(0x00E9E9E9);
+    column->SetReadOnly(true);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->View()->currentIndex(), grid->Model()->index(1, 1));
+    EXPECT_EQ(grid->Model()->index(0, 1).data(Qt::BackgroundRole).value<QBrush>().color(), ColorToQColor(0x00E9E9E9));
+    EXPECT_FALSE(grid->Model()->flags(grid->Model()->index(0, 1)) & Qt::ItemIsEditable);
+    EXPECT_EQ(grid->Model()->RowsRead(), read);
+}
+
+TEST_F(DBGridTest, WithoutAutoEditNoCellEditorOpens)
+{
+    TDBGrid* grid = AddGrid({"COD", "NAME"});
+    src->SetAutoEdit(false);
+    ShowActive();
+    const QModelIndex index = grid->Model()->index(0, 1);
+    grid->View()->setCurrentIndex(index);
+    grid->View()->edit(index);
+    EXPECT_EQ(grid->View()->indexWidget(index), nullptr);
     EXPECT_EQ(ds->State(), dsBrowse);
 }
 
