@@ -1,5 +1,7 @@
 #include "AppServer.h"
 
+#include "Notes.h"
+
 namespace zserver {
 
 RemoteDataModule::RemoteDataModule(const DatabaseSettings& settings, bool createWhenMissing)
@@ -42,6 +44,12 @@ QVariant RemoteDataModule::Call(const QString& method, const QVariantList& args)
     RequireLogin();
     if (method.compare(QLatin1String("BuscarPathProgramaArreglo"), Qt::CaseInsensitive) == 0)
         return BuscarPathProgramaArreglo(*FDb, args);
+    if (method.compare(QLatin1String("LeerNota"), Qt::CaseInsensitive) == 0)
+        return ReadNote(*FDb, args);
+    if (method.compare(QLatin1String("GuardarNota"), Qt::CaseInsensitive) == 0) {
+        WriteNote(*FDb, args, FUser->userCode);
+        return QVariant();
+    }
     if (HasRemoteFunction(method))
         return AnswerToVariant(RunRemoteFunction(*FDb, method, args));
     throw EDatabaseError(QStringLiteral("El servidor %1 no tiene el método %2").arg(kProgId, method));

@@ -167,10 +167,21 @@ TableDef SvProgr()
     return t;
 }
 
+// Notes of the notes button: one per form and key value.
+TableDef SvNotas()
+{
+    TableDef t{QStringLiteral("SV_NOTAS"),
+               {Vt("NOM_FORM", 60, Req | Key), Vt("VAL_LLAV", 255, Req | Key), Vt("TEX_NOTA", kNoteSize, Req),
+                Ft("ACT_USUA", 8), Dt("ACT_HORA")}};
+    t.serverOwn = true;
+    return t;
+}
+
 QList<TableDef> MakeCatalog()
 {
     return {NmVemdo(), IcCuent(), CnCuent(), NmPilgo(), NmSarnu(), ViCfluj(), GnCcost(), GnNivel(), NmUnest(),
-            NmCtaco(), NmParic(), GnWebse(), GnEmpre(), SvEsque(), SvUsuar(), SvProgr()};
+            NmCtaco(), NmParic(), GnWebse(), GnEmpre(), SvEsque(), SvUsuar(), SvProgr(),
+            SvNotas()};
 }
 
 struct ByName {
@@ -291,21 +302,25 @@ QString SqlType(const ColumnMeta& column, Dialect dialect)
 QStringList CreateStatements(Dialect dialect)
 {
     QStringList statements;
-    for (const TableDef& t : Catalog()) {
-        QStringList parts;
-        // A key column is never null, also where the clients do not mark it
-        // required (SQLite would otherwise accept nulls in a primary key).
-        for (const ColumnMeta& c : t.columns)
-            parts << QStringLiteral("%1 %2%3").arg(c.name, SqlType(c, dialect),
-                                                   c.required || c.key ? QStringLiteral(" NOT NULL") : QString());
-        QStringList key;
-        for (const ColumnMeta& c : t.KeyColumns())
-            key << c.name;
-        if (!key.isEmpty())
-            parts << QStringLiteral("PRIMARY KEY (%1)").arg(key.join(QStringLiteral(", ")));
-        statements << QStringLiteral("CREATE TABLE %1 (%2)").arg(t.name, parts.join(QStringLiteral(", ")));
-    }
+    for (const TableDef& t : Catalog())
+        statements << CreateStatement(t, dialect);
     return statements;
+}
+
+QString CreateStatement(const TableDef& t, Dialect dialect)
+{
+    QStringList parts;
+    // A key column is never null, also where the clients do not mark it
+    // required (SQLite would otherwise accept nulls in a primary key).
+    for (const ColumnMeta& c : t.columns)
+        parts << QStringLiteral("%1 %2%3").arg(c.name, SqlType(c, dialect),
+                                               c.required || c.key ? QStringLiteral(" NOT NULL") : QString());
+    QStringList key;
+    for (const ColumnMeta& c : t.KeyColumns())
+        key << c.name;
+    if (!key.isEmpty())
+        parts << QStringLiteral("PRIMARY KEY (%1)").arg(key.join(QStringLiteral(", ")));
+    return QStringLiteral("CREATE TABLE %1 (%2)").arg(t.name, parts.join(QStringLiteral(", ")));
 }
 
 } // namespace zserver

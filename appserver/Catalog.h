@@ -44,5 +44,9 @@ bool FindColumnByName(const QString& columnName, ColumnMeta& meta);
 QString SqlType(const ColumnMeta& column, Dialect dialect);
 // CREATE TABLE statements of every table, in catalog order.
 QStringList CreateStatements(Dialect dialect);
+QString CreateStatement(const TableDef& table, Dialect dialect);
+
+// The longest note the notes table holds.
+constexpr int kNoteSize = 4000;
 
 } // namespace zserver

@@ -4,15 +4,31 @@
 
 namespace zserver {
 
-bool SchemaExists(Database& db)
+bool TableExists(Database& db, const QString& table)
 {
     const QString sql = db.GetDialect() == Dialect::SQLite
-        ? QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND UPPER(name) = 'SV_ESQUE'")
+        ? QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND UPPER(name) = UPPER(:T)")
         : QStringLiteral("SELECT COUNT(*) FROM information_schema.tables "
-                         "WHERE table_schema = current_schema() AND table_name = 'sv_esque'");
+                         "WHERE table_schema = current_schema() AND table_name = LOWER(:T)");
     BoundStatement st(db.Writer(), sql);
+    st.Bind(QStringLiteral("T"), table);
     QSqlQuery& q = st.Exec();
     return q.next() && q.value(0).toInt() > 0;
+}
+
+bool SchemaExists(Database& db) { return TableExists(db, QStringLiteral("SV_ESQUE")); }
+
+void EnsureTable(Database& db, const QString& table)
+{
+    if (TableExists(db, table))
+        return;
+    Transaction tx(db);
+    if (db.GetDialect() == Dialect::PostgreSQL)
+        ExecSql(db.Writer(), QStringLiteral("SELECT pg_advisory_xact_lock(720101)"));
+    if (TableExists(db, table))
+        return;
+    ExecSql(db.Writer(), CreateStatement(Table(table), db.GetDialect()));
+    tx.Commit();
 }
 
 void CreateSchema(Database& db)

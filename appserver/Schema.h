@@ -8,6 +8,10 @@ namespace zserver {
 constexpr int kSchemaVersion = 1;
 
 bool SchemaExists(Database& db);
+bool TableExists(Database& db, const QString& table);
+// Creates one catalog table when the database lacks it (a table added after
+// the database was made).
+void EnsureTable(Database& db, const QString& table);
 // Creates every table of the catalog inside the caller's transaction.
 void CreateSchema(Database& db);
 // On first use: schema and, when asked, demo data, in one transaction, so a

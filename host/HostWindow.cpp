@@ -43,9 +43,14 @@ HostWindow::HostWindow(ModuleLibrary& module, QWidget* parent) : QMainWindow(par
     menu->addSeparator();
     menu->addAction(QStringLiteral("&Salir"), this, &QWidget::close);
     resize(1024, 720);
+    Application()->OnOpenProgram = AnswerOpenProgram;
 }
 
-HostWindow::~HostWindow() { StopModule(); }
+HostWindow::~HostWindow()
+{
+    StopModule();
+    Application()->OnOpenProgram = nullptr;
+}
 
 bool HostWindow::StartModule(const HostOptions& o, const QString& password)
 {

@@ -18,3 +18,8 @@ bool InvokePublishedOperation(const QString& componentName, const QByteArray& op
     }
     return Application()->Guard([&] { component->metaObject()->method(index).invoke(component, Qt::DirectConnection); });
 }
+
+void AnswerOpenProgram(const QString& program)
+{
+    MessageDlg(QStringLiteral("Este anfitrión no puede abrir el programa %1.").arg(program), mtInformation, mbOK, 0);
+}

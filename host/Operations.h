@@ -10,3 +10,7 @@
 // shown. When the component or the operation is missing, says so in a
 // message box ("La operación X no está disponible.") and returns false.
 bool InvokePublishedOperation(const QString& componentName, const QByteArray& operation);
+
+// The host's answer when a component asks for another program of the suite:
+// this host opens none, and says so in a message box. Nothing is run.
+void AnswerOpenProgram(const QString& program);

@@ -24,9 +24,9 @@ public:
 
     // The dataset: DataSet, else that of DataSource.
     TDataSet* DataSet() const;
-    void SetDataSet(TDataSet* dataSet) { FDataSet = dataSet; }
-    TDataSource* DataSource() const { return FDataSource; }
-    void SetDataSource(TDataSource* source) { FDataSource = source; }
+    void SetDataSet(TDataSet* dataSet);
+    TDataSource* DataSource() const;
+    void SetDataSource(TDataSource* source);
     QString DataField() const { return FDataField; }
     void SetDataField(const QString& name) { FDataField = name; }
     QString TituloForma() const { return FTituloForma; }

@@ -21,6 +21,11 @@ TZPField::TZPField(TComponent* owner)
 {
 }
 
+TCustomRemoteServer* TZPField::Servidor() const { return FServidor; }
+void TZPField::SetServidor(TCustomRemoteServer* server) { FServidor = server; }
+TDataSet* TZPField::DataSet() const { return FDataSet; }
+void TZPField::SetDataSet(TDataSet* dataSet) { FDataSet = dataSet; }
+
 void TZPField::Click()
 {
     if (!Enabled())

@@ -33,10 +33,10 @@ public:
 
     explicit TZPField(TComponent* owner);
 
-    TCustomRemoteServer* Servidor() const { return FServidor; }
-    void SetServidor(TCustomRemoteServer* server) { FServidor = server; }
-    TDataSet* DataSet() const { return FDataSet; }
-    void SetDataSet(TDataSet* dataSet) { FDataSet = dataSet; }
+    TCustomRemoteServer* Servidor() const;
+    void SetServidor(TCustomRemoteServer* server);
+    TDataSet* DataSet() const;
+    void SetDataSet(TDataSet* dataSet);
     TStringList* SQL() const { return FSQL; }
     TStringList* Variables() const { return FVariables; }
     TStringList* Destino() const { return FDestino; }

@@ -13,6 +13,10 @@
 class TClientDataSet;
 class TDataSet;
 class TField;
+class TZSDBQbe;
+
+// The criteria dialog; true when accepted (the criteria are then the new ones).
+bool EjecutarDialogoQbe(TZSDBQbe* qbe);
 
 class TZSDBQbe : public TSpeedButton {
     Q_OBJECT
@@ -39,7 +43,7 @@ public:
     explicit TZSDBQbe(TComponent* owner);
 
     void SetDataset(TDataSet* dataSet);
-    TDataSet* Dataset() const { return FDataSet; }
+    TDataSet* Dataset() const;
 
     // Forgets the criteria and takes the dataset's current command text as
     // the text the criteria are added to.
@@ -83,6 +87,7 @@ public:
     TNotifyEvent OnAsignarParametros;
 
 private:
+    friend bool EjecutarDialogoQbe(TZSDBQbe* qbe);
     TClientDataSet* ClientDataSet() const;
     // The criterion's value checked against the field's type.
     QVariant Convertir(const TField* field, TOperador op, const QString& text) const;

@@ -1,8 +1,20 @@
 // The component library's controls that need no server.
+#include "Application.h"
+#include "DataSet.h"
+#include "Descriptions.h"
+#include "RemoteServer.h"
+#include "SClientDataSet.h"
+#include "SDCOMConnection.h"
+#include "StdCtrls.h"
 #include "TestSupport.h"
+#include "ZInfoAyuda.h"
+#include "ZNotas.h"
+#include "ZSDBQbe.h"
+#include "ZPField.h"
 #include "ZsCmbCodigo.h"
 
 #include <QComboBox>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,4 +58,183 @@ TEST_F(CmbCodigo, AUserChoiceRunsOnChangeWithTheNewCode)
     ASSERT_NE(combo, nullptr);
     combo->setCurrentIndex(1);
     EXPECT_EQ(changes, QStringList{QStringLiteral("20")});
+}
+
+// ---------------------------------------------------------------- TZInfoAyuda
+
+namespace {
+class InfoAyuda : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        owner = new TComponent(nullptr);
+        info = new TZInfoAyuda(owner);
+        for (const char* caption : {"Contabilización", "Código Clave", "Otra"}) {
+            auto* label = new TLabel(owner);
+            label->SetCaption(QString::fromUtf8(caption));
+            labels << label;
+        }
+        previous = Application()->OnOpenProgram;
+    }
+    void TearDown() override
+    {
+        Application()->OnOpenProgram = previous;
+        owner->Free();
+    }
+    // A press of the mouse on the label's widget, as the user makes it.
+    static void Press(TLabel* label) { QTest::mousePress(label->Widget(), Qt::LeftButton); }
+
+    TComponent* owner = nullptr;
+    TZInfoAyuda* info = nullptr;
+    QList<TLabel*> labels;
+    std::function<void(const QString&)> previous;
+};
+} // namespace
+
+TEST_F(InfoAyuda, APressOnLabelIAsksTheHostForProgramI)
+{
+    QStringList asked;
+    Application()->OnOpenProgram = [&](const QString& program) { asked << program; };
+    labels[2]->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { asked << QStringLiteral("antes"); };
+    info->AsignarEventosMouseDown(labels, QVariantList{QStringLiteral("C:\\Zelmor\\Tolp\\nm\\ZNmPilgo.dll"),
+                                                       QStringLiteral("C:\\Zelmor\\Tolp\\nm\\ZNmSarnu.dll")});
+    Press(labels[1]);
+    Press(labels[0]);
+    Press(labels[2]); // beyond the last element: its old action is gone
+    EXPECT_EQ(asked, (QStringList{"C:\\Zelmor\\Tolp\\nm\\ZNmSarnu.dll", "C:\\Zelmor\\Tolp\\nm\\ZNmPilgo.dll"}));
+
+    // Assigned again with an empty array: no label has an action any more.
+    info->AsignarEventosMouseDown(labels, QVariantList{});
+    Press(labels[0]);
+    EXPECT_EQ(asked.size(), 2);
+}
+
+TEST_F(InfoAyuda, WithoutAHostHandlerOrAProgramThePressSaysSoClearly)
+{
+    Application()->OnOpenProgram = nullptr;
+    info->AsignarEventosMouseDown(labels, QVariantList{QStringLiteral("ZNmPilgo"), QString()});
+    ztest::Messages messages;
+    Press(labels[0]);
+    Press(labels[1]);
+    EXPECT_EQ(messages.Texts(),
+              (QStringList{"No se puede abrir el programa ZNmPilgo: esta aplicación no abre otros programas.",
+                           "«Código Clave» no tiene un programa asociado."}));
+}
+
+// ---------------------------------------------------------------- TZPField
+
+TEST(ZPField, AClickWithoutHandlerAsksForTheCaptureOrSaysItIsNotAvailable)
+{
+    TComponent* owner = new TComponent(nullptr);
+    auto* button = new TZPField(owner);
+    button->SetName(QStringLiteral("ZPField1"));
+    button->SetTitulo(QStringLiteral("Contabilizaciones"));
+    button->Variables()->Add(QStringLiteral("COD_CONT"));
+    {
+        ztest::Messages messages;
+        button->Click();
+        EXPECT_EQ(messages.Texts(), QStringList{"La lista de valores de «Contabilizaciones» todavía no está disponible."});
+    }
+    QList<TZPField*> asked;
+    const auto previous = TZPField::SetCaptureHandler([&](TZPField* b) {
+        asked << b;
+        b->Valores()->SetStrings({QStringLiteral("2")});
+        return true;
+    });
+    button->Click();
+    EXPECT_EQ(asked, QList<TZPField*>{button});
+    EXPECT_EQ(button->Valores()->Strings(), QStringList{"2"});
+    // The owner's handler takes the click; a disabled button takes none.
+    int handled = 0;
+    button->OnClick = [&](TObject*) { ++handled; };
+    button->Click();
+    button->SetEnabled(false);
+    button->Click();
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(asked.size(), 1);
+    TZPField::SetCaptureHandler(previous);
+    owner->Free();
+}
+
+// ---------------------------------------------------------------- descriptions
+
+TEST(ComponentDescriptions, AFormDescriptionCreatesAndSetsEveryComponent)
+{
+    const char* text = R"(object FrmPrueba: TForm
+  Caption = 'Prueba'
+  object Cnx: SDCOMConnection
+    ServerName = 'Test.Ninguno'
+  end
+  object Cds: SClientDataSet
+    ProviderName = 'DtsPNmVemdo'
+    RemoteServer = Cnx
+  end
+  object cmbEmpresa: TZsCmbCodigo
+    Style = csDropDownList
+    Items.Strings = (
+      'Uno'
+      'Dos')
+    Codigos.Strings = (
+      '1'
+      '2')
+  end
+  object DBQbe1: TZSDBQbe
+    Tag = 1
+    Caption = 'Query     '
+    PermiteFiltro = False
+    Refrescar = True
+    SQLUpperCase = True
+    FormatoFecha = 'dd/mm/yyyy'
+    CamposExcluidos.Strings = (
+      'TIP_NOMI')
+  end
+  object ZPField1: TZPField
+    Tag = 1
+    Servidor = Cnx
+    DataSet = Cds
+    Titulo = 'Contabilizaciones'
+    LookUpField = 'NOM_CONT'
+    Variables.Strings = (
+      'cod_cont')
+    Destino.Strings = (
+      'COD_CONT')
+    Titulos.Strings = (
+      'C'#243'digo'
+      'Nombre')
+  end
+  object ZNotas1: TZNotas
+    Hint = 'Notas Zelmor'
+    DataSet = Cds
+    DataField = 'cod_cuen'
+    TituloForma = 'Definici'#243'n de Cuentas Contables'
+    NombreForma = 'FrmNmVemdo'
+  end
+  object ZInfoAyuda1: TZInfoAyuda
+  end
+end
+)";
+    TForm root(nullptr);
+    ReadDescription(&root, QString::fromUtf8(text), QStringLiteral("Prueba.dfm"));
+    auto* cds = qobject_cast<TDataSet*>(root.FindComponent(QStringLiteral("Cds")));
+    auto* cmb = qobject_cast<TZsCmbCodigo*>(root.FindComponent(QStringLiteral("cmbEmpresa")));
+    auto* qbe = qobject_cast<TZSDBQbe*>(root.FindComponent(QStringLiteral("DBQbe1")));
+    auto* lookup = qobject_cast<TZPField*>(root.FindComponent(QStringLiteral("ZPField1")));
+    auto* notas = qobject_cast<TZNotas*>(root.FindComponent(QStringLiteral("ZNotas1")));
+    ASSERT_TRUE(cds && cmb && qbe && lookup && notas);
+    EXPECT_NE(qobject_cast<TZInfoAyuda*>(root.FindComponent(QStringLiteral("ZInfoAyuda1"))), nullptr);
+    cmb->SetItemIndex(1);
+    EXPECT_EQ(cmb->Codigo(), QStringLiteral("2"));
+    EXPECT_EQ(qbe->Tag(), 1);
+    EXPECT_FALSE(qbe->PermiteFiltro());
+    EXPECT_TRUE(qbe->SQLUpperCase());
+    EXPECT_EQ(qbe->FormatoFecha(), QStringLiteral("dd/mm/yyyy"));
+    EXPECT_EQ(qbe->CamposExcluidos()->Strings(), QStringList{"TIP_NOMI"});
+    EXPECT_EQ(lookup->DataSet(), cds);
+    EXPECT_EQ(lookup->Servidor(), root.FindComponent(QStringLiteral("Cnx")));
+    EXPECT_EQ(lookup->Titulos()->Strings(), (QStringList{"Código", "Nombre"}));
+    EXPECT_EQ(lookup->Variables()->Strings(), QStringList{"cod_cont"});
+    EXPECT_EQ(lookup->LookUpField(), QStringLiteral("NOM_CONT"));
+    EXPECT_EQ(notas->DataSet(), cds);
+    EXPECT_EQ(notas->TituloForma(), QStringLiteral("Definición de Cuentas Contables"));
+    EXPECT_EQ(notas->DataField(), QStringLiteral("cod_cuen"));
 }

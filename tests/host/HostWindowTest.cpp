@@ -1,0 +1,20 @@
+// What the host's window answers for the components, without a module loaded.
+#include "Application.h"
+#include "HostWindow.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+TEST(HostWindow, AnswersARequestToOpenAProgramByTellingItCannot)
+{
+    ModuleLibrary module;
+    {
+        HostWindow window(module);
+        ASSERT_TRUE(bool(Application()->OnOpenProgram));
+        ztest::Messages messages;
+        Application()->OnOpenProgram(QStringLiteral("C:\\Zelmor\\Tolp\\nm\\ZNmPilgo.dll"));
+        EXPECT_EQ(messages.Texts(), QStringList{"Este anfitrión no puede abrir el programa C:\\Zelmor\\Tolp\\nm\\ZNmPilgo.dll."});
+    }
+    // Gone with the window: the components then say it themselves.
+    EXPECT_FALSE(bool(Application()->OnOpenProgram));
+}
