@@ -11,6 +11,8 @@
 #include "SDCOMConnection.h"
 #include "SqlCondicion.h"
 #include "ZNavegador.h"
+#include "ZNotas.h"
+#include "ZSDBQbe.h"
 #include "ZelmorDBgrid.h"
 #include "ZsCmbCodigo.h"
 
@@ -40,10 +42,12 @@ T* TfrmFormaMaestro::Componente(const char* nombre) const
 
 TZelmorDBgrid* TfrmFormaMaestro::DBGFrm() const { return Componente<TZelmorDBgrid>("DBGFrm"); }
 TZNavegador* TfrmFormaMaestro::ZNvgdrFrm() const { return Componente<TZNavegador>("ZNvgdrFrm"); }
+TZSDBQbe* TfrmFormaMaestro::DBQbe1() const { return Componente<TZSDBQbe>("DBQbe1"); }
 TZsCmbCodigo* TfrmFormaMaestro::cmbEmpresa() const { return Componente<TZsCmbCodigo>("cmbEmpresa"); }
 TScrollBox* TfrmFormaMaestro::ScBFrm() const { return Componente<TScrollBox>("ScBFrm"); }
 TDataSource* TfrmFormaMaestro::dtsFrm() const { return Componente<TDataSource>("dtsFrm"); }
 SDCOMConnection* TfrmFormaMaestro::DCOMCnction() const { return Componente<SDCOMConnection>("DCOMCnction"); }
+TZNotas* TfrmFormaMaestro::NotasZelmor() const { return Componente<TZNotas>("NotasZelmor"); }
 TSpeedButton* TfrmFormaMaestro::spbReporte() const { return Componente<TSpeedButton>("spbReporte"); }
 TSpeedButton* TfrmFormaMaestro::spbPreview() const { return Componente<TSpeedButton>("spbPreview"); }
 TMenuItem* TfrmFormaMaestro::Imprimir1() const { return Componente<TMenuItem>("Imprimir1"); }
@@ -98,6 +102,18 @@ void TfrmFormaMaestro::FormCreate(TObject*)
     gStTipoUsuario = sesion.userType;
     gBoUsuaAudi = sesion.audit;
     gStPassUsua = gStParPas;
+
+    // The notes button keeps its notes under the user, the form and the
+    // records' key field, unless the description says otherwise.
+    if (TZNotas* notas = NotasZelmor()) {
+        notas->SetUsuario(gStCodiUsua);
+        if (!notas->DataSource() && !notas->DataSet())
+            notas->SetDataSource(dtsFrm());
+        if (notas->DataField().isEmpty())
+            notas->SetDataField(gStCampoLlave);
+        if (notas->NombreForma().isEmpty())
+            notas->SetNombreForma(Name());
+    }
 
     LlenarEmpresas();
     FSesionIniciada = true;
@@ -177,6 +193,13 @@ void TfrmFormaMaestro::ReabrirRegistros(TDataSet* registros, int empresa)
         else
             cliente->SetCommandText(restringido);
         cliente->ParamByName(ParametroEmpresa())->SetAsSmallInt(empresa);
+    }
+    // The query by example builds on the restricted text from now on, so
+    // the user's criteria never reach another company's records; that text
+    // holds a WHERE, which its tag 1 says.
+    if (TZSDBQbe* qbe = DBQbe1(); qbe && qbe->Dataset() == registros && qobject_cast<TClientDataSet*>(registros)) {
+        qbe->SetTag(1);
+        qbe->Inicializar(gBoUsuaAudi);
     }
     registros->Open();
 }

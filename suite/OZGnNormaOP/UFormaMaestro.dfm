@@ -25,8 +25,17 @@ object frmFormaMaestro: TfrmFormaMaestro
       DataSource = dtsFrm
       TabOrder = 0
     end
+    object DBQbe1: TZSDBQbe
+      Left = 270
+      Top = 4
+      Width = 40
+      Height = 26
+      Caption = 'QBE'
+      Hint = 'Consulta por ejemplo'
+      ShowHint = True
+    end
     object spbReporte: TSpeedButton
-      Left = 306
+      Left = 316
       Top = 4
       Width = 70
       Height = 26
@@ -35,12 +44,21 @@ object frmFormaMaestro: TfrmFormaMaestro
       ShowHint = True
     end
     object spbPreview: TSpeedButton
-      Left = 380
+      Left = 390
       Top = 4
       Width = 86
       Height = 26
       Caption = 'Vista Previa'
       Hint = 'Vista previa del reporte'
+      ShowHint = True
+    end
+    object NotasZelmor: TZNotas
+      Left = 480
+      Top = 4
+      Width = 60
+      Height = 26
+      Caption = 'Notas'
+      Hint = 'Notas Zelmor'
       ShowHint = True
     end
     object LblEmpresa: TLabel

@@ -63,10 +63,12 @@ public:
     // The base form's components, by the names the modules use.
     TZelmorDBgrid* DBGFrm() const;
     TZNavegador* ZNvgdrFrm() const;
+    TZSDBQbe* DBQbe1() const;
     TZsCmbCodigo* cmbEmpresa() const;
     TScrollBox* ScBFrm() const;
     TDataSource* dtsFrm() const;
     SDCOMConnection* DCOMCnction() const;
+    TZNotas* NotasZelmor() const;
     TSpeedButton* spbReporte() const;
     TSpeedButton* spbPreview() const;
     TMenuItem* Imprimir1() const;

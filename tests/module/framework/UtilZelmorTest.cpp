@@ -9,7 +9,9 @@
 #include "TestSupport.h"
 #include "UtilZelmor.h"
 
+#include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -226,6 +228,30 @@ TEST_F(Utilidades, EnterElsewhereIsSwallowedAndMovesTheFocusInTabOrder)
     QChar otra(13);
     ProcesarTecla(form.data(), otra);
     EXPECT_EQ(otra, QChar(0));
+}
+
+// As a form's key handler: typed through the real keyboard path.
+TEST_F(Utilidades, AsTheFormsKeyHandlerEnterMovesOnAndLettersArriveAsCapitals)
+{
+    form->setProperty("KeyPreview", true);
+    form->OnKeyPress = [this](TObject* sender, QChar& key) { ProcesarTecla(sender, key); };
+    auto* primero = new TEdit(form.data());
+    primero->SetParent(form.data());
+    primero->SetBounds(10, 10, 120, 24);
+    auto* segundo = new TEdit(form.data());
+    segundo->SetParent(form.data());
+    segundo->SetBounds(10, 40, 120, 24);
+    form->Show();
+    ASSERT_TRUE(ztest::WaitFor([&] { return form->Widget()->isVisible(); }));
+    primero->SetFocus();
+    ASSERT_TRUE(ztest::WaitFor([&] { return form->ActiveControl() == primero; }));
+    QTest::keyClicks(primero->Widget(), QStringLiteral("a"));
+    QTest::sendKeyEvent(QTest::Click, primero->Widget(), Qt::Key_unknown, QStringLiteral("ñ"), Qt::NoModifier);
+    QTest::keyClicks(primero->Widget(), QStringLiteral("q5"));
+    EXPECT_EQ(primero->Text(), QStringLiteral("AñQ5"));
+    QTest::keyClick(primero->Widget(), Qt::Key_Return);
+    EXPECT_TRUE(ztest::WaitFor([&] { return form->ActiveControl() == segundo; }));
+    EXPECT_EQ(primero->Text(), QStringLiteral("AñQ5"));
 }
 
 } // namespace

@@ -11,9 +11,12 @@
 #include "TestDatabases.h"
 #include "TestSupport.h"
 #include "UFormaMaestro.h"
+#include "ZNotas.h"
+#include "ZSDBQbe.h"
 #include "ZelmorDBgrid.h"
 #include "ZsCmbCodigo.h"
 
+#include <QComboBox>
 #include <QMetaMethod>
 #include <gtest/gtest.h>
 
@@ -38,6 +41,7 @@ public:
         Registros->SetRemoteServer(DCOMCnction());
         Registros->SQL()->SetText(TextoPropio);
         dtsFrm()->SetDataSet(Registros);
+        DBQbe1()->SetDataset(Registros);
         TfrmFormaMaestro::FormCreate(Sender);
         PasosPosteriores = true;
     }
@@ -48,7 +52,13 @@ public:
         Registros->Close();
         if (DevolverTexto)
             Registros->SQL()->SetText(TextoPropio);
+        DBQbe1()->Inicializar(gBoUsuaAudi);
         TfrmFormaMaestro::cmbEmpresaChange(Sender);
+    }
+    Q_INVOKABLE void dtsFrmDataChange(TObject* Sender, TField* Field)
+    {
+        TfrmFormaMaestro::dtsFrmDataChange(Sender, Field);
+        ++CambiosDeDatos;
     }
     Q_INVOKABLE void FormKeyPress(TObject* Sender, QChar& Key)
     {
@@ -62,6 +72,7 @@ public:
     bool PasosPosteriores = false;
     bool CambioTrasLaCreacion = false;
     int Cambios = 0;
+    int CambiosDeDatos = 0;
 };
 
 class FormaMaestra : public ::testing::Test {
@@ -101,11 +112,13 @@ protected:
         db.reset();
     }
     void Crear() { forma = Create<TFormaDerivada>(Application()); }
+    // The user chooses the company in the selector's list.
     void Elegir(const QString& codigo)
     {
         TZsCmbCodigo* selector = forma->cmbEmpresa();
-        selector->SetItemIndex(int(selector->Codigos().indexOf(codigo)));
-        selector->OnChange(selector);
+        auto* lista = qobject_cast<QComboBox*>(selector->Widget());
+        ASSERT_NE(lista, nullptr);
+        lista->setCurrentIndex(int(selector->Codigos().indexOf(codigo)));
     }
     // The companies of the records that are open, in the form's dataset.
     QSet<int> EmpresasAbiertas() const
@@ -150,6 +163,20 @@ TEST_F(FormaMaestra, TheFirstCompanyChangeRunsAfterTheWholeCreationAndOpensThatC
     ASSERT_GT(Cuentas(3), 0);
     EXPECT_EQ(forma->Registros->RecordCount(), Cuentas(3));
     EXPECT_EQ(EmpresasAbiertas(), QSet<int>({3}));
+    EXPECT_GT(forma->CambiosDeDatos, 0); // the data source reaches the derived form's handler
+}
+
+TEST_F(FormaMaestra, WithoutCompaniesTheFormOpensOnNothingAndSaysSoOnAChange)
+{
+    db->Exec(QStringLiteral("DELETE FROM GN_EMPRE"));
+    Application()->SetTag(7);
+    Crear();
+    EXPECT_TRUE(forma->cmbEmpresa()->Items().isEmpty());
+    EXPECT_EQ(forma->Cambios, 0);
+    EXPECT_EQ(Application()->Tag(), 7);
+    EXPECT_TRUE(gStCodiEmpr.isEmpty());
+    EXPECT_FALSE(forma->Registros->Active());
+    EXPECT_THROW(forma->TfrmFormaMaestro::cmbEmpresaChange(forma), Exception);
 }
 
 TEST_F(FormaMaestra, AnUnknownOrMissingCompanyOfTheWorkingContextSelectsTheDefaultCompany)
@@ -181,6 +208,23 @@ TEST_F(FormaMaestra, ACompanyChangeMakesItCurrentAndReopensOnItsRowsWithABoundPa
         EXPECT_FALSE(texto.contains(QString::number(empresa))) << texto.toStdString();
         EXPECT_EQ(forma->Registros->ParamByName(TfrmFormaMaestro::ParametroEmpresa())->AsInteger(), empresa);
     }
+}
+
+TEST_F(FormaMaestra, TheUsersQueryByExampleStaysWithinTheCurrentCompany)
+{
+    Crear();
+    Elegir(QStringLiteral("1"));
+    TZSDBQbe* qbe = forma->DBQbe1();
+    qbe->AsignarCriterio(QStringLiteral("NAT_CUEN"), TZSDBQbe::opIgual, QStringLiteral("C"));
+    qbe->Zquery(QString());
+    const int esperadas = db->Count(QStringLiteral("SELECT COUNT(*) FROM NM_VEMDO WHERE COD_EMPR = 1 AND NAT_CUEN = 'C'"));
+    ASSERT_GT(esperadas, 0);
+    EXPECT_EQ(forma->Registros->RecordCount(), esperadas);
+    EXPECT_EQ(EmpresasAbiertas(), QSet<int>({1}));
+    // The next company starts without the criteria, on its own rows.
+    Elegir(QStringLiteral("3"));
+    EXPECT_TRUE(qbe->Criterios().isEmpty());
+    EXPECT_EQ(forma->Registros->RecordCount(), Cuentas(3));
 }
 
 TEST_F(FormaMaestra, AFormThatKeepsTheRestrictedTextIsNotRestrictedTwice)
@@ -274,6 +318,9 @@ TEST_F(FormaMaestra, TheBaseComponentsExistByNameAndTheDescriptionBindsTheDerive
     EXPECT_NE(forma->DBGFrm(), nullptr);
     EXPECT_NE(forma->ZNvgdrFrm(), nullptr);
     EXPECT_NE(forma->ScBFrm(), nullptr);
+    EXPECT_NE(forma->DBQbe1(), nullptr);
+    ASSERT_NE(forma->NotasZelmor(), nullptr);
+    EXPECT_EQ(forma->NotasZelmor()->Usuario(), zserver::kDemoUserCode);
     EXPECT_NE(forma->spbReporte(), nullptr);
     EXPECT_NE(forma->spbPreview(), nullptr);
     EXPECT_EQ(forma->Imprimir1()->Caption(), QStringLiteral("&Imprimir"));
