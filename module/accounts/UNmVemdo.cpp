@@ -46,13 +46,6 @@ const QStringList kCamposOpcionales = {QStringLiteral("TIP_NOMI"), QStringLitera
 
 TFrmNmVemdo::TFrmNmVemdo(TComponent* owner) : TfrmFormaMaestro(owner) {}
 
-TZSDBQbe* TFrmNmVemdo::Qbe() const
-{
-    auto* qbe = qobject_cast<TZSDBQbe*>(FindComponent(QStringLiteral("DBQbe1")));
-    if (!qbe)
-        throw EComponentError(QStringLiteral("El formulario %1 no tiene el botón de consulta DBQbe1").arg(Name()));
-    return qbe;
-}
 
 TFrmNmVemdo::~TFrmNmVemdo() = default;
 
@@ -64,7 +57,7 @@ void TFrmNmVemdo::FormCreate(TObject* Sender)
 {
     SClientDataSet* cuentas = DtmNmVemdo->QryNmVemdo;
     dtsFrm()->SetDataSet(cuentas);
-    Qbe()->SetDataset(cuentas);
+    DBQbe1()->SetDataset(cuentas);
 
     gStNombProg = QStringLiteral("ZNmVemdo");
     gStCampoLlave = QStringLiteral("cod_cuen");
@@ -103,7 +96,7 @@ void TFrmNmVemdo::cmbEmpresaChange(TObject* Sender)
 
     const bool opcionales = Texto(parametros, "LIQ_DETA") == kS && Texto(parametros, "MAN_ARBO") == kS
         && Texto(parametros, "MAN_TINO") == kS;
-    TStringList* excluidos = Qbe()->CamposExcluidos();
+    TStringList* excluidos = DBQbe1()->CamposExcluidos();
     for (const QString& campo : kCamposOpcionales) {
         const int i = excluidos->IndexOf(campo);
         if (opcionales && i >= 0)
@@ -123,7 +116,7 @@ void TFrmNmVemdo::cmbEmpresaChange(TObject* Sender)
     SClientDataSet* cuentas = DtmNmVemdo->QryNmVemdo;
     cuentas->Close();
     cuentas->SQL()->SetText(DtmNmVemdo->SqlOrig());
-    Qbe()->Inicializar(gBoUsuaAudi);
+    DBQbe1()->Inicializar(gBoUsuaAudi);
     TfrmFormaMaestro::cmbEmpresaChange(Sender);
 
     try {

@@ -117,6 +117,13 @@ inherited FrmNmVemdo: TFrmNmVemdo
         Width = 180
       end>
   end
+  inherited DBQbe1: TZSDBQbe
+    SQLUpperCase = True
+  end
+  inherited NotasZelmor: TZNotas
+    TituloForma = 'Definición de Cuentas Contables'
+    NombreForma = 'FrmNmVemdo'
+  end
   inherited ZNvgdrFrm: TZNavegador
     Hints.Strings = ()
   end
@@ -1014,9 +1021,5 @@ inherited FrmNmVemdo: TFrmNmVemdo
     end
   end
   object ZInfoAyuda1: TZInfoAyuda
-  end
-  object DBQbe1: TZSDBQbe
-    Visible = False
-    SQLUpperCase = True
   end
 end

@@ -163,7 +163,6 @@ public:
 
 private:
     void SetHintNitTerc();
-    TZSDBQbe* Qbe() const;
     // The labels of the scheme and the key lead to their sibling programs.
     void AsignarProgramasHermanos();
 };

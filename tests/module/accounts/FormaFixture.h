@@ -36,7 +36,7 @@ struct LlamadasProgramas {
 };
 
 // The base form's query-by-example button.
-inline TZSDBQbe* BotonQbe() { return qobject_cast<TZSDBQbe*>(FrmNmVemdo->FindComponent(QStringLiteral("DBQbe1"))); }
+inline TZSDBQbe* BotonQbe() { return FrmNmVemdo->DBQbe1(); }
 
 class FormaCuentas : public ::testing::Test {
 protected:
