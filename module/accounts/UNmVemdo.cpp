@@ -122,7 +122,7 @@ void TFrmNmVemdo::cmbEmpresaChange(TObject* Sender)
     try {
         SClientDataSet* contables = DtmNmVemdo->QryCnCuentas;
         contables->Close();
-        contables->ParamByName(QStringLiteral("P_COD_EMPR"))->SetAsSmallInt(Application()->Tag());
+        contables->ParamByName(QStringLiteral("P_COD_EMPR"))->SetAsInteger(Application()->Tag());
         ZPFldConta->SetEnabled(true);
     } catch (...) {
         ZPFldConta->SetEnabled(false);
@@ -143,7 +143,7 @@ void TFrmNmVemdo::cmbEmpresaChange(TObject* Sender)
 
     SClientDataSet* centros = DtmNmVemdo->QryGnCcost;
     centros->Close();
-    centros->ParamByName(QStringLiteral("P_COD_EMPR"))->SetAsSmallInt(Application()->Tag());
+    centros->ParamByName(QStringLiteral("P_COD_EMPR"))->SetAsInteger(Application()->Tag());
     centros->Open();
 }
 
