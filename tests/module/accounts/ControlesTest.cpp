@@ -306,6 +306,17 @@ TEST_F(Controles, KeysAreUpperCasedAndEnterMovesToTheNextControl)
     EXPECT_TRUE(F()->DBESub_Cuen1->Focused());
     EXPECT_EQ(Valor("COD_CUEN"), QString::fromUtf8("AB9ñé"));
     Cuentas()->Cancel();
+
+    // In the grid Enter selects the next column, from the last one the first.
+    TZelmorDBgrid* grid = F()->DBGFrm();
+    grid->SetFocus();
+    grid->SetSelectedIndex(3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(grid->SelectedIndex(), 4);
+    EXPECT_TRUE(grid->Focused());
+    grid->SetSelectedIndex(23);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(grid->SelectedIndex(), 0);
 }
 
 TEST_F(Controles, EveryReportCommandSaysTheReportIsNotAvailableYet)

@@ -201,3 +201,19 @@ TEST_F(FormaCuentas, TheSchemeAndKeyLabelsLeadToTheProgramsTheServerNamed)
         EXPECT_TRUE(DtmNmVemdo->QryGnCcost->Active());
     }
 }
+
+TEST_F(FormaCuentas, AnAccountingAccountsQueryThatCannotBePreparedOnlyDisablesItsLookup)
+{
+    Crear(QStringLiteral("1"));
+    ASSERT_TRUE(FrmNmVemdo->ZPFldConta->Enabled());
+    // Without its parameter the query cannot take the company.
+    DtmNmVemdo->QryCnCuentas->Params()->Clear();
+    DtmNmVemdo->QryGnCcost->Close();
+    Messages mensajes;
+    Escoger(3);
+    EXPECT_EQ(mensajes.Count(), 0);
+    EXPECT_FALSE(FrmNmVemdo->ZPFldConta->Enabled());
+    // The later steps ran.
+    EXPECT_FALSE(FrmNmVemdo->ZPField3->Visible());
+    EXPECT_TRUE(DtmNmVemdo->QryGnCcost->Active());
+}
