@@ -286,5 +286,9 @@ void TFrmNmVemdo::BtnReporteClick(TObject*)
 
 void TFrmNmVemdo::PrepararPgina1Click(TObject*)
 {
+    // The report form comes after this form at start-up; a start-up that
+    // stopped before it leaves no printer set-up to run.
+    if (!RptNmVemdo || !RptNmVemdo->PrinterSetupDialog1)
+        throw Exception(QStringLiteral("La configuración de la impresora no está disponible."));
     RptNmVemdo->PrinterSetupDialog1->Execute();
 }
