@@ -345,4 +345,9 @@ TEST_F(Controles, PageSetUpOpensThePrinterSetUpAndNothingElse)
         EXPECT_EQ(vistas, 1);
         EXPECT_EQ(mensajes.Count(), 0);
     }
+    // Without the report form there is nothing to set up: it says so.
+    FreeAndNil(RptNmVemdo);
+    Messages mensajes;
+    Application()->Guard([this] { F()->PrepararPgina1()->Click(); });
+    EXPECT_EQ(mensajes.Texts(), QStringList{QString::fromUtf8("La configuración de la impresora no está disponible.")});
 }
