@@ -238,3 +238,29 @@ end
     EXPECT_EQ(notas->TituloForma(), QStringLiteral("Definición de Cuentas Contables"));
     EXPECT_EQ(notas->DataField(), QStringLiteral("cod_cuen"));
 }
+
+// ---------------------------------------------------------------- TZSDBQbe without what it needs
+
+TEST(ZSDBQbe, WithoutAClientDatasetOrFieldsItSaysSoAndOpensNothing)
+{
+    TComponent* owner = new TComponent(nullptr);
+    auto* qbe = new TZSDBQbe(owner);
+    qbe->SetName(QStringLiteral("DBQbe1"));
+    auto message = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const EDatabaseError& e) {
+            return e.Message();
+        }
+        return QString();
+    };
+    EXPECT_EQ(message([&] { qbe->Click(); }), QStringLiteral("La consulta por ejemplo no tiene un conjunto de datos asociado."));
+    EXPECT_EQ(message([&] { qbe->Zquery(QString()); }),
+              QStringLiteral("La consulta por ejemplo «DBQbe1» no tiene un conjunto de datos cliente asociado."));
+    auto* cds = new SClientDataSet(owner);
+    cds->SetName(QStringLiteral("QryNada"));
+    qbe->SetDataset(cds);
+    EXPECT_EQ(message([&] { qbe->Click(); }), QStringLiteral("No hay campos para consultar en «QryNada»."));
+    EXPECT_FALSE(cds->Active());
+    owner->Free();
+}
