@@ -7,12 +7,12 @@
 #include "Dialogs.h"
 #include "Globales.h"
 #include "Printers.h"
+#include "RNmVemdo.h"
 #include "SDCOMConnection.h"
+#include "UtilZelmor.h"
 #include "ZSDBQbe.h"
 #include "ZelmorDBgrid.h"
 #include "ZsCmbCodigo.h"
-#include "RNmVemdo.h"
-#include "UtilZelmor.h"
 
 TFrmNmVemdo* FrmNmVemdo = nullptr;
 
@@ -45,7 +45,6 @@ const QStringList kCamposOpcionales = {QStringLiteral("TIP_NOMI"), QStringLitera
 } // namespace
 
 TFrmNmVemdo::TFrmNmVemdo(TComponent* owner) : TfrmFormaMaestro(owner) {}
-
 
 TFrmNmVemdo::~TFrmNmVemdo() = default;
 
@@ -133,7 +132,7 @@ void TFrmNmVemdo::cmbEmpresaChange(TObject* Sender)
     try {
         soloConsulta = Texto(parametros, "FLU_PRSE") == kS;
     } catch (...) {
-        soloConsulta = false;
+        // Unreadable: code and name stay writable.
     }
     DBEcod_cuen->SetReadOnly(soloConsulta);
     DBEnom_cuen->SetReadOnly(soloConsulta);
