@@ -351,3 +351,23 @@ TEST_F(Controles, PageSetUpOpensThePrinterSetUpAndNothingElse)
     Application()->Guard([this] { F()->PrepararPgina1()->Click(); });
     EXPECT_EQ(mensajes.Texts(), QStringList{QString::fromUtf8("La configuración de la impresora no está disponible.")});
 }
+
+TEST_F(Controles, AnImmediateWriteThatTheFieldRefusesShowsTheMessageAndKeepsTheValue)
+{
+    IrA(QStringLiteral("250505"));
+    TField* terceros = Cuentas()->FieldByName("MAN_TERC");
+    terceros->OnValidate = [](TField* f) {
+        if (f->AsString() == QLatin1String("N"))
+            throw Exception(QStringLiteral("No se puede quitar el manejo de terceros."));
+    };
+    Messages mensajes;
+    F()->DBRGMAN_TERC->SetFocus();
+    F()->DBRGMAN_TERC->Button(1)->click();
+    terceros->OnValidate = nullptr;
+    EXPECT_EQ(mensajes.Texts(), QStringList{"No se puede quitar el manejo de terceros."});
+    EXPECT_EQ(Valor("MAN_TERC"), "S");
+    EXPECT_EQ(Cuentas()->State(), dsEdit);
+    EXPECT_TRUE(F()->DBRGMAN_TERC->Focused());
+    EXPECT_TRUE(F()->DBCBTIP_TERC->Enabled());
+    Cuentas()->Cancel();
+}
