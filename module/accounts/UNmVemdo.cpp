@@ -1,11 +1,293 @@
 #include "UNmVemdo.h"
 
+#include "Application.h"
 #include "ClassRegistry.h"
+#include "DGnLibre.h"
+#include "DNmVemdo.h"
+#include "Dialogs.h"
+#include "Globales.h"
+#include "Printers.h"
+#include "RNmVemdo.h"
+#include "SDCOMConnection.h"
+#include "UtilZelmor.h"
+#include "ZSDBQbe.h"
+#include "ZelmorDBgrid.h"
+#include "ZsCmbCodigo.h"
 
 TFrmNmVemdo* FrmNmVemdo = nullptr;
 
 Z_REGISTER_DESCRIPTION(TFrmNmVemdo, ":/forms/UNmVemdo.dfm");
 
+namespace {
+
+const QString kS = QStringLiteral("S");
+// Position of the OBS_ACUM column in the grid's column list; the account
+// data module addresses it by this index too.
+constexpr int kColumnaObsAcum = 14;
+// The locked grey of the accumulated-observation controls.
+constexpr TColor kGrisBloqueado = 0x00E9E9E9;
+
+// A null field reads as the empty text; codes are compared whole and with case.
+QString Texto(TDataSet* dataSet, const char* campo)
+{
+    return dataSet->FieldByName(QString::fromLatin1(campo))->AsString();
+}
+
+bool EsCampo(TField* field, const char* nombre)
+{
+    return field && field->FieldName().compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0;
+}
+
+// The optional fields of the company's payroll parameters.
+const QStringList kCamposOpcionales = {QStringLiteral("TIP_NOMI"), QStringLiteral("MAN_ARBO"),
+                                       QStringLiteral("TIP_CUEN")};
+
+} // namespace
+
 TFrmNmVemdo::TFrmNmVemdo(TComponent* owner) : TfrmFormaMaestro(owner) {}
 
 TFrmNmVemdo::~TFrmNmVemdo() = default;
+
+QString TFrmNmVemdo::CodiUsua() const { return gStCodiUsua; }
+
+QString TFrmNmVemdo::CodProg() const { return gStNombProg; }
+
+void TFrmNmVemdo::FormCreate(TObject* Sender)
+{
+    SClientDataSet* cuentas = DtmNmVemdo->QryNmVemdo;
+    dtsFrm()->SetDataSet(cuentas);
+    DBQbe1()->SetDataset(cuentas);
+
+    gStNombProg = QStringLiteral("ZNmVemdo");
+    gStCampoLlave = QStringLiteral("cod_cuen");
+    gByParametro = 3;
+
+    TfrmFormaMaestro::FormCreate(Sender);
+
+    const QStringList empresa = {QStringLiteral("cod_empr")};
+    ProtegerControles(false, empresa, this);
+    ProtegerColumnas(false, empresa, DBGFrm());
+
+    ZNotas1->SetUsuario(CodiUsua());
+
+    // The locked state of the accumulated-observation rule until the first
+    // record sets its own.
+    DBChkObsAcum->SetEnabled(false);
+    LblObsAcum->SetEnabled(false);
+    TColumn* observaciones = DBGFrm()->Columns()->Column(kColumnaObsAcum);
+    observaciones->SetReadOnly(true);
+    observaciones->SetColor(kGrisBloqueado);
+}
+
+void TFrmNmVemdo::cmbEmpresaChange(TObject* Sender)
+{
+    TZsCmbCodigo* selector = cmbEmpresa();
+    SClientDataSet* parametros = DtmNmVemdo->QryNmParic;
+
+    // The selector's code: the base step makes the company current only later.
+    parametros->Close();
+    const int indice = selector->ItemIndex();
+    const QStringList codigos = selector->Codigos();
+    if (indice < 0 || indice >= codigos.size())
+        throw Exception(QStringLiteral("No hay una empresa escogida en la lista de empresas."));
+    parametros->ParamByName(QStringLiteral("pcodempr"))->SetAsSmallInt(StrToInt(codigos.at(indice)));
+    parametros->Open();
+
+    const bool opcionales = Texto(parametros, "LIQ_DETA") == kS && Texto(parametros, "MAN_ARBO") == kS
+        && Texto(parametros, "MAN_TINO") == kS;
+    TStringList* excluidos = DBQbe1()->CamposExcluidos();
+    for (const QString& campo : kCamposOpcionales) {
+        const int i = excluidos->IndexOf(campo);
+        if (opcionales && i >= 0)
+            excluidos->Delete(i);
+        else if (!opcionales && i < 0)
+            excluidos->Add(campo);
+    }
+    for (const QString& campo : kCamposOpcionales) {
+        const int columna = DtmGnLibre->NumeroColumna(DBGFrm(), campo);
+        if (columna >= 0)
+            DBGFrm()->Columns()->Column(columna)->SetVisible(opcionales);
+    }
+    for (TControl* control : std::initializer_list<TControl*>{LblTipCuen, DBCmbTipCuen, DBChkTipNomi, DBChkManArbo,
+                                                              GbManCeop, GbManUnes})
+        control->SetVisible(opcionales);
+
+    SClientDataSet* cuentas = DtmNmVemdo->QryNmVemdo;
+    cuentas->Close();
+    cuentas->SQL()->SetText(DtmNmVemdo->SqlOrig());
+    DBQbe1()->Inicializar(gBoUsuaAudi);
+    TfrmFormaMaestro::cmbEmpresaChange(Sender);
+
+    try {
+        SClientDataSet* contables = DtmNmVemdo->QryCnCuentas;
+        contables->Close();
+        contables->ParamByName(QStringLiteral("P_COD_EMPR"))->SetAsInteger(Application()->Tag());
+        ZPFldConta->SetEnabled(true);
+    } catch (...) {
+        ZPFldConta->SetEnabled(false);
+    }
+
+    // With FLU_PRSE "S" code and name come only from the VI_CFLUJ lookup.
+    bool soloConsulta = false;
+    try {
+        soloConsulta = Texto(parametros, "FLU_PRSE") == kS;
+    } catch (...) {
+        // Unreadable: code and name stay writable.
+    }
+    DBEcod_cuen->SetReadOnly(soloConsulta);
+    DBEnom_cuen->SetReadOnly(soloConsulta);
+    ZPField3->SetVisible(soloConsulta);
+
+    AsignarProgramasHermanos();
+
+    SClientDataSet* centros = DtmNmVemdo->QryGnCcost;
+    centros->Close();
+    centros->ParamByName(QStringLiteral("P_COD_EMPR"))->SetAsInteger(Application()->Tag());
+    centros->Open();
+}
+
+void TFrmNmVemdo::AsignarProgramasHermanos()
+{
+    // One element holding both program codes, as the server expects.
+    const QVariantList programas = {QStringLiteral("\"ZNmPilgo\", \"ZNmSarnu\"")};
+    QString credenciales = gStCodiUsua + u' ' + gStPassUsua + u' ' + gStCodiEmpr + gStTipoUsuario;
+    QVariant respuesta;
+    {
+        QVariantList argumentos = {QVariant(programas), credenciales, gStTipoUsuario, gStCodiUsua, QVariant()};
+        SDCOMConnection* conexion = DCOMCnction();
+        try {
+            respuesta = CallServer([&] {
+                return conexion->AppServer()->Call(QStringLiteral("BuscarPathProgramaArreglo"), argumentos);
+            });
+        } catch (...) {
+            argumentos.clear();
+            credenciales.fill(QChar(u'\0'));
+            throw;
+        }
+    }
+    // The password travelled in this text over this call only.
+    credenciales.fill(QChar(u'\0'));
+
+    if (respuesta.typeId() != QMetaType::QVariantList && respuesta.typeId() != QMetaType::QStringList)
+        throw EVariantError(QStringLiteral("El servidor no devolvió la lista de programas relacionados."));
+    const QVariantList elementos = respuesta.toList();
+    if (elementos.isEmpty())
+        throw EVariantError(QStringLiteral("El servidor devolvió una lista de programas relacionados vacía."));
+
+    const QStringList rutas = FromCommaText(elementos.at(0).toString());
+    QVariantList arreglo;
+    for (const QString& ruta : rutas)
+        arreglo.append(ruta);
+    ZInfoAyuda1->AsignarEventosMouseDown({LblCodCont, LblCodClave}, arreglo);
+}
+
+void TFrmNmVemdo::dtsFrmDataChange(TObject* Sender, TField* Field)
+{
+    TfrmFormaMaestro::dtsFrmDataChange(Sender, Field);
+    SClientDataSet* cuentas = DtmNmVemdo ? DtmNmVemdo->QryNmVemdo : nullptr;
+    if (!cuentas || !cuentas->Active())
+        return;
+
+    if (!Field || EsCampo(Field, "MAN_TERC")) {
+        const bool terceros = Texto(cuentas, "MAN_TERC") == kS;
+        DBCBTIP_TERC->SetEnabled(terceros);
+        DBCBTIP_TERC->SetColor(terceros ? clWindow : clInactiveBorder);
+    }
+    if (!Field || EsCampo(Field, "MAN_CCOS")) {
+        NbkCCost->SetVisible(false);
+        if (Texto(cuentas, "MAN_CCOS") == kS)
+            NbkCCost->SetVisible(true);
+    }
+    if (!Field || EsCampo(Field, "TIP_TERC")) {
+        DBENIT_TERC->SetColor(clInactiveBorder);
+        DBENIT_TERC->SetEnabled(false);
+        NTercero->SetPageIndex(2);
+        const QString tipo = Texto(cuentas, "TIP_TERC");
+        if (tipo == QString(gArTipoTercero[0])) {
+            DBENIT_TERC->SetColor(clWindow);
+            DBENIT_TERC->SetEnabled(true);
+            NTercero->SetPageIndex(0);
+        } else if (tipo == QString(gArTipoTercero[5])) {
+            NTercero->SetPageIndex(1);
+        } else if (tipo == QString(gArTipoTercero[3])) {
+            NTercero->SetPageIndex(3);
+        }
+    }
+    SetHintNitTerc();
+    SetCodlCeopUnes();
+}
+
+void TFrmNmVemdo::SetHintNitTerc()
+{
+    const int indice = CBNIT_TERC->ItemIndex();
+    if (indice < 0)
+        return;
+    const QString texto = CBNIT_TERC->Items().value(indice);
+    // Kinds 11, 17 and 18 show their text without the short code.
+    if (indice == 10 || indice == 16 || indice == 17) {
+        CBNIT_TERC->SetColor(clInfoBk);
+        CBNIT_TERC->SetHint(texto.left(qMax<qsizetype>(0, texto.size() - 6)));
+    } else {
+        CBNIT_TERC->SetColor(clWindow);
+        CBNIT_TERC->SetHint(texto);
+    }
+}
+
+void TFrmNmVemdo::SetCodlCeopUnes()
+{
+    if (!Visible())
+        return;
+    SClientDataSet* cuentas = DtmNmVemdo->QryNmVemdo;
+    const QString generico = QStringLiteral("G");
+    DBEdtCodCeop->SetEnabled(Texto(cuentas, "MAN_CEOP") == generico);
+    DBEdtNmbCeop->SetEnabled(Texto(cuentas, "MAN_CEOP") == generico);
+    ZpfCodCeop->SetEnabled(Texto(cuentas, "MAN_CEOP") == generico);
+    DBEdtCodUnes->SetEnabled(Texto(cuentas, "MAN_UNES") == generico);
+    DBEdtNmbUnes->SetEnabled(Texto(cuentas, "MAN_UNES") == generico);
+    ZpfCodUnes->SetEnabled(Texto(cuentas, "MAN_UNES") == generico);
+}
+
+// These controls write their value into the record as soon as it changes, as
+// if they had lost the focus; the focus stays where it is.
+void TFrmNmVemdo::DBRGMAN_TERCChange(TObject*) { DBRGMAN_TERC->Perform(CM_EXIT, 0, 0); }
+void TFrmNmVemdo::DBChkTipNomiClick(TObject*) { DBChkTipNomi->Perform(CM_EXIT, 0, 0); }
+void TFrmNmVemdo::DBChkManArboClick(TObject*) { DBChkManArbo->Perform(CM_EXIT, 0, 0); }
+void TFrmNmVemdo::DBCmbTipCuenChange(TObject*) { DBCmbTipCuen->Perform(CM_EXIT, 0, 0); }
+void TFrmNmVemdo::DBCmbManCeopChange(TObject*) { DBCmbManCeop->Perform(CM_EXIT, 0, 0); }
+void TFrmNmVemdo::DBCmbManUnesChange(TObject*) { DBCmbManUnes->Perform(CM_EXIT, 0, 0); }
+
+// The cost-centre group writes when it loses the focus or at post.
+void TFrmNmVemdo::DBRadGrpman_ccosChange(TObject*) {}
+
+void TFrmNmVemdo::CBNIT_TERCChange(TObject*) { SetHintNitTerc(); }
+
+void TFrmNmVemdo::CBNIT_TERCoClick(TObject*)
+{
+    SClientDataSet* cuentas = DtmNmVemdo->QryNmVemdo;
+    if (cuentas->State() == dsEdit || cuentas->State() == dsInsert)
+        return;
+    if (cuentas->IsEmpty())
+        cuentas->Insert();
+    else
+        cuentas->Edit();
+}
+
+void TFrmNmVemdo::FormKeyPress(TObject* Sender, QChar& Key)
+{
+    TfrmFormaMaestro::FormKeyPress(Sender, Key);
+    ProcesarTecla(Sender, Key);
+}
+
+void TFrmNmVemdo::BtnReporteClick(TObject*)
+{
+    MessageDlg(QStringLiteral("El reporte de cuentas contables todavía no está disponible."), mtInformation, mbOK, 0);
+}
+
+void TFrmNmVemdo::PrepararPgina1Click(TObject*)
+{
+    // The report form comes after this form at start-up; a start-up that
+    // stopped before it leaves no printer set-up to run.
+    if (!RptNmVemdo || !RptNmVemdo->PrinterSetupDialog1)
+        throw Exception(QStringLiteral("La configuración de la impresora no está disponible."));
+    RptNmVemdo->PrinterSetupDialog1->Execute();
+}

@@ -1,2 +1,4 @@
 inherited RptNmVemdo: TRptNmVemdo
+  object PrinterSetupDialog1: TPrinterSetupDialog
+  end
 end

@@ -1,0 +1,219 @@
+// The main form's creation and its company change, over the real application
+// server on a fresh demo database.
+#include "FormaFixture.h"
+
+using namespace ztest;
+
+namespace {
+
+const QStringList kOpcionales = {QStringLiteral("TIP_NOMI"), QStringLiteral("MAN_ARBO"), QStringLiteral("TIP_CUEN")};
+
+bool ColumnaVisible(const QString& campo)
+{
+    const int i = DtmGnLibre->NumeroColumna(FrmNmVemdo->DBGFrm(), campo);
+    return i >= 0 && FrmNmVemdo->DBGFrm()->Columns()->Column(i)->Visible();
+}
+
+// What the company's payroll parameters show: the three optional columns,
+// the six controls, and whether the fields are in the query by example.
+struct Opcionales {
+    int columnas = 0;
+    int controles = 0;
+    int excluidos = 0;
+};
+
+Opcionales Contar()
+{
+    Opcionales o;
+    for (const QString& campo : kOpcionales) {
+        o.columnas += ColumnaVisible(campo);
+        o.excluidos += (BotonQbe()->CamposExcluidos()->IndexOf(campo) >= 0);
+    }
+    const TFrmNmVemdo* f = FrmNmVemdo;
+    for (const TControl* c : {static_cast<const TControl*>(f->LblTipCuen), static_cast<const TControl*>(f->DBCmbTipCuen),
+                              static_cast<const TControl*>(f->DBChkTipNomi), static_cast<const TControl*>(f->DBChkManArbo),
+                              static_cast<const TControl*>(f->GbManCeop), static_cast<const TControl*>(f->GbManUnes)})
+        o.controles += c->Visible();
+    return o;
+}
+
+} // namespace
+
+TEST_F(FormaCuentas, CreationSetsTheContextLocksTheObservationColumnAndOpensTheCompany)
+{
+    Messages mensajes;
+    Crear(QStringLiteral("2"));
+    EXPECT_EQ(mensajes.Count(), 0) << mensajes.Texts().join(u'\n').toStdString();
+
+    EXPECT_EQ(FrmNmVemdo->CodProg(), "ZNmVemdo");
+    EXPECT_EQ(gStCampoLlave, "cod_cuen");
+    EXPECT_EQ(gByParametro, 3);
+    // The user code is the one the server answered to the login.
+    EXPECT_EQ(FrmNmVemdo->CodiUsua(), "DEMO");
+    gStCodiUsua = QStringLiteral("OTRO");
+    EXPECT_EQ(FrmNmVemdo->CodiUsua(), "OTRO");
+    gStCodiUsua = QStringLiteral("DEMO");
+    EXPECT_EQ(FrmNmVemdo->ZNotas1->Usuario(), "DEMO");
+
+    EXPECT_EQ(FrmNmVemdo->dtsFrm()->DataSet(), Cuentas());
+    EXPECT_FALSE(FrmNmVemdo->DBChkObsAcum->Enabled());
+    EXPECT_FALSE(FrmNmVemdo->LblObsAcum->Enabled());
+    TColumn* observaciones = FrmNmVemdo->DBGFrm()->Columns()->Column(14);
+    EXPECT_EQ(observaciones->FieldName(), "OBS_ACUM");
+    EXPECT_TRUE(observaciones->ReadOnly());
+    EXPECT_EQ(observaciones->Color(), TColor(0x00E9E9E9));
+
+    // The first company change ran for the working-context company.
+    EXPECT_EQ(Application()->Tag(), 2);
+    ASSERT_TRUE(Cuentas()->Active());
+    EXPECT_EQ(Cuentas()->RecordCount(), db->Count("SELECT COUNT(*) FROM NM_VEMDO WHERE COD_EMPR = 2"));
+    EXPECT_TRUE(DtmNmVemdo->QryGnCcost->Active());
+    EXPECT_EQ(DtmNmVemdo->QryGnCcost->ParamByName("P_COD_EMPR")->AsInteger(), 2);
+    EXPECT_FALSE(DtmNmVemdo->QryCnCuentas->Active());
+    EXPECT_EQ(DtmNmVemdo->QryCnCuentas->ParamByName("P_COD_EMPR")->AsInteger(), 2);
+    EXPECT_TRUE(FrmNmVemdo->ZPFldConta->Enabled());
+}
+
+TEST_F(FormaCuentas, PayrollParametersShowTheOptionalFieldsOnlyWhenAllThreeFlagsAreS)
+{
+    Crear(QStringLiteral("2"));
+    // 2 has no parameters, 3 only two of the three flags, 1 all three.
+    const struct {
+        int empresa;
+        bool mostrados;
+    } pasos[] = {{2, false}, {3, false}, {1, true}, {3, false}, {1, true}, {1, true}};
+    for (const auto& paso : pasos) {
+        SCOPED_TRACE(paso.empresa);
+        Escoger(paso.empresa);
+        const Opcionales o = Contar();
+        EXPECT_EQ(o.columnas, paso.mostrados ? 3 : 0);
+        EXPECT_EQ(o.controles, paso.mostrados ? 6 : 0);
+        // Each field left out exactly once while hidden, never while shown.
+        EXPECT_EQ(o.excluidos, paso.mostrados ? 0 : 3);
+        EXPECT_EQ(DtmNmVemdo->QryNmParic->ParamByName("pcodempr")->AsInteger(), paso.empresa);
+        EXPECT_EQ(Application()->Tag(), paso.empresa);
+    }
+}
+
+TEST_F(FormaCuentas, AccountListCompaniesMakeCodeAndNameLookupOnly)
+{
+    Crear(QStringLiteral("1"));
+    // 1 takes its accounts from VI_CFLUJ, 3 does not, 2 has no parameters.
+    const struct {
+        int empresa;
+        bool soloConsulta;
+    } pasos[] = {{1, true}, {3, false}, {1, true}, {2, false}};
+    for (const auto& paso : pasos) {
+        SCOPED_TRACE(paso.empresa);
+        Escoger(paso.empresa);
+        EXPECT_EQ(FrmNmVemdo->DBEcod_cuen->ReadOnly(), paso.soloConsulta);
+        EXPECT_EQ(FrmNmVemdo->DBEnom_cuen->ReadOnly(), paso.soloConsulta);
+        EXPECT_EQ(FrmNmVemdo->ZPField3->Visible(), paso.soloConsulta);
+    }
+}
+
+TEST_F(FormaCuentas, EachCompanyChangeRestoresTheAccountQueryAndShowsOnlyThatCompany)
+{
+    Crear(QStringLiteral("1"));
+    for (int empresa : {3, 1, 2}) {
+        SCOPED_TRACE(empresa);
+        Cuentas()->SQL()->SetText(QStringLiteral("SELECT * FROM NM_VEMDO WHERE 1 = 0"));
+        Escoger(empresa);
+        EXPECT_EQ(Cuentas()->RecordCount(),
+                  db->Count(QStringLiteral("SELECT COUNT(*) FROM NM_VEMDO WHERE COD_EMPR = %1").arg(empresa)));
+        for (Cuentas()->First(); !Cuentas()->Eof(); Cuentas()->Next())
+            EXPECT_EQ(Cuentas()->FieldByName("COD_EMPR")->AsInteger(), empresa);
+        EXPECT_EQ(DtmNmVemdo->QryGnCcost->ParamByName("P_COD_EMPR")->AsInteger(), empresa);
+    }
+}
+
+TEST_F(FormaCuentas, TheServerIsAskedForBothSiblingProgramsInOneElementWithTheWorkingContext)
+{
+    Crear(QStringLiteral("3"));
+    ASSERT_EQ(programas->argumentos.size(), 1);
+    const QVariantList& a = programas->argumentos.first();
+    ASSERT_EQ(a.size(), 5);
+    EXPECT_EQ(a[0].toList(), QVariantList{QStringLiteral("\"ZNmPilgo\", \"ZNmSarnu\"")});
+    EXPECT_EQ(a[1].toString(), QStringLiteral("DEMO ") + kClave + QStringLiteral(" 3ADM"));
+    EXPECT_EQ(a[2].toString(), "ADM");
+    EXPECT_EQ(a[3].toString(), "DEMO");
+    EXPECT_FALSE(a[4].isValid());
+
+    Escoger(1);
+    ASSERT_EQ(programas->argumentos.size(), 2);
+    EXPECT_EQ(programas->argumentos[1][1].toString(), QStringLiteral("DEMO ") + kClave + QStringLiteral(" 1ADM"));
+}
+
+TEST_F(FormaCuentas, AnAnswerThatIsNoListStopsTheChangeBeforeTheCostCentresWithoutShowingThePassword)
+{
+    Crear(QStringLiteral("1"));
+    programas->respuesta = QVariant(QStringLiteral("no es una lista"));
+    DtmNmVemdo->QryGnCcost->Close();
+    Messages mensajes;
+    Escoger(3);
+    ASSERT_EQ(mensajes.Count(), 1);
+    EXPECT_FALSE(mensajes.Texts().first().contains(kClave));
+    EXPECT_FALSE(DtmNmVemdo->QryGnCcost->Active());
+    // The steps before the call did run.
+    EXPECT_EQ(Application()->Tag(), 3);
+    EXPECT_TRUE(Cuentas()->Active());
+}
+
+TEST_F(FormaCuentas, ASelectorWithoutACompanyStopsTheChangeWithAClearMessage)
+{
+    Crear(QStringLiteral("1"));
+    Messages mensajes;
+    TZsCmbCodigo* selector = FrmNmVemdo->cmbEmpresa();
+    selector->SetItemIndex(-1);
+    Application()->Guard([&] { FrmNmVemdo->cmbEmpresaChange(selector); });
+    ASSERT_EQ(mensajes.Count(), 1);
+    EXPECT_TRUE(mensajes.Texts().first().contains("empresa")) << mensajes.Texts().first().toStdString();
+    EXPECT_FALSE(DtmNmVemdo->QryNmParic->Active());
+    EXPECT_EQ(Application()->Tag(), 1);
+}
+
+TEST_F(FormaCuentas, TheSchemeAndKeyLabelsLeadToTheProgramsTheServerNamed)
+{
+    Crear(QStringLiteral("1"));
+    // The demo server knows both programs.
+    EXPECT_EQ(FrmNmVemdo->ZInfoAyuda1->Programa(FrmNmVemdo->LblCodCont), "C:\\Zelmor\\Tolp\\nm\\ZNmPilgo.dll");
+    EXPECT_EQ(FrmNmVemdo->ZInfoAyuda1->Programa(FrmNmVemdo->LblCodClave), "C:\\Zelmor\\Tolp\\nm\\ZNmSarnu.dll");
+
+    const struct {
+        QVariant respuesta;
+        const char* contabilizacion;
+        const char* clave;
+    } casos[] = {
+        {QVariantList{QStringLiteral("primero,segundo")}, "primero", "segundo"},
+        {QVariantList{QStringLiteral("\"con blanco\",otro")}, "con blanco", "otro"},
+        {QVariantList{QStringLiteral("solo")}, "solo", ""},
+        {QVariantList{QString()}, "", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.contabilizacion);
+        programas->respuesta = c.respuesta;
+        Messages mensajes;
+        Escoger(3);
+        EXPECT_EQ(mensajes.Count(), 0);
+        EXPECT_EQ(FrmNmVemdo->ZInfoAyuda1->Programa(FrmNmVemdo->LblCodCont), c.contabilizacion);
+        EXPECT_EQ(FrmNmVemdo->ZInfoAyuda1->Programa(FrmNmVemdo->LblCodClave), c.clave);
+        // The change went on to the cost centres.
+        EXPECT_TRUE(DtmNmVemdo->QryGnCcost->Active());
+    }
+}
+
+TEST_F(FormaCuentas, AnAccountingAccountsQueryThatCannotBePreparedOnlyDisablesItsLookup)
+{
+    Crear(QStringLiteral("1"));
+    ASSERT_TRUE(FrmNmVemdo->ZPFldConta->Enabled());
+    // Without its parameter the query cannot take the company.
+    DtmNmVemdo->QryCnCuentas->Params()->Clear();
+    DtmNmVemdo->QryGnCcost->Close();
+    Messages mensajes;
+    Escoger(3);
+    EXPECT_EQ(mensajes.Count(), 0);
+    EXPECT_FALSE(FrmNmVemdo->ZPFldConta->Enabled());
+    // The later steps ran.
+    EXPECT_FALSE(FrmNmVemdo->ZPField3->Visible());
+    EXPECT_TRUE(DtmNmVemdo->QryGnCcost->Active());
+}
