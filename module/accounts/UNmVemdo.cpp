@@ -83,6 +83,18 @@ void TFrmNmVemdo::cmbEmpresaChange(TObject* Sender)
 {
     TZsCmbCodigo* selector = cmbEmpresa();
     SClientDataSet* parametros = DtmNmVemdo->QryNmParic;
+    SClientDataSet* cuentas = DtmNmVemdo->QryNmVemdo;
+
+    // Closing the records would drop an account being edited: it is saved
+    // first. A refused save keeps it as typed, on the company it belongs to.
+    if (cuentas->Active() && cuentas->Editing()) {
+        try {
+            cuentas->CheckBrowseMode();
+        } catch (...) {
+            selector->SetCodigo(QString::number(Application()->Tag()));
+            throw;
+        }
+    }
 
     // The selector's code: the base step makes the company current only later.
     parametros->Close();
@@ -112,7 +124,6 @@ void TFrmNmVemdo::cmbEmpresaChange(TObject* Sender)
                                                               GbManCeop, GbManUnes})
         control->SetVisible(opcionales);
 
-    SClientDataSet* cuentas = DtmNmVemdo->QryNmVemdo;
     cuentas->Close();
     cuentas->SQL()->SetText(DtmNmVemdo->SqlOrig());
     DBQbe1()->Inicializar(gBoUsuaAudi);

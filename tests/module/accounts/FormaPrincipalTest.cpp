@@ -217,3 +217,43 @@ TEST_F(FormaCuentas, AnAccountingAccountsQueryThatCannotBePreparedOnlyDisablesIt
     EXPECT_FALSE(FrmNmVemdo->ZPField3->Visible());
     EXPECT_TRUE(DtmNmVemdo->QryGnCcost->Active());
 }
+
+TEST_F(FormaCuentas, ACompanyChangeSavesTheAccountBeingEditedFirst)
+{
+    Crear(QStringLiteral("1"));
+    IrALaPrimera();
+    const QString codigo = Valor("COD_CUEN");
+    Cuentas()->Edit();
+    Cuentas()->FieldByName("NOM_CUEN")->SetAsString(QStringLiteral("NOMBRE CAMBIADO"));
+    Escoger(3);
+    EXPECT_EQ(Application()->Tag(), 3);
+    EXPECT_EQ(db->Count(QStringLiteral("SELECT COUNT(*) FROM NM_VEMDO WHERE COD_EMPR = 1 AND COD_CUEN = '%1' "
+                                       "AND NOM_CUEN = 'NOMBRE CAMBIADO'")
+                            .arg(codigo)),
+              1);
+}
+
+TEST_F(FormaCuentas, ARefusedSaveKeepsTheAccountAndItsCompany)
+{
+    Crear(QStringLiteral("1"));
+    IrALaPrimera();
+    QMap<QString, QVariant> clave;
+    for (const char* campo : {"COD_CONT", "COD_CUEN", "SUB_CUE1", "SUB_CUE2", "SUB_CUE3", "SUB_CUE4", "SUB_CUE5"})
+        clave[QString::fromLatin1(campo)] = Cuentas()->FieldByName(QString::fromLatin1(campo))->Value();
+    const int antes = db->Count(QStringLiteral("SELECT COUNT(*) FROM NM_VEMDO"));
+    // A second account with the key of an existing one.
+    Cuentas()->Append();
+    Cuentas()->FieldByName("COD_EMPR")->SetAsInteger(1);
+    for (auto it = clave.cbegin(); it != clave.cend(); ++it)
+        Cuentas()->FieldByName(it.key())->SetValue(it.value());
+    Cuentas()->FieldByName("NOM_CUEN")->SetAsString(QStringLiteral("DUPLICADA"));
+
+    Messages mensajes;
+    Escoger(3);
+    EXPECT_EQ(mensajes.Count(), 1);
+    EXPECT_EQ(Application()->Tag(), 1);
+    EXPECT_EQ(FrmNmVemdo->cmbEmpresa()->Codigo(), QStringLiteral("1"));
+    EXPECT_EQ(Cuentas()->State(), dsInsert);
+    EXPECT_EQ(Valor("NOM_CUEN"), QStringLiteral("DUPLICADA"));
+    EXPECT_EQ(db->Count(QStringLiteral("SELECT COUNT(*) FROM NM_VEMDO")), antes);
+}
