@@ -42,6 +42,24 @@ void WriteText(TField* field, const QString& text)
         field->SetAsString(text);
 }
 
+// A key pressed in a text control. Esc drops what is pending (true when
+// something was: the key is eaten); a key that changes the text puts the
+// record into edit before it lands, so the record's own display cannot
+// overwrite it (the key is eaten when the record cannot be edited).
+bool TextKeyPress(TFieldDataLink& link, QChar& key, bool enterChangesText)
+{
+    if (key.unicode() == 27) {
+        if (!link.IsModified())
+            return false;
+        link.Reset();
+        key = QChar();
+        return true;
+    }
+    if (!key.isNull() && (ChangesText(key) || (enterChangesText && key.unicode() == 13)) && !link.EditForUser())
+        key = QChar();
+    return false;
+}
+
 QString FieldText(const TField* field) { return field ? field->AsString() : QString(); }
 
 // A write that the field refused: the control takes the focus back, when it
@@ -242,19 +260,8 @@ void TDBEdit::SetReadOnly(bool readOnly)
 void TDBEdit::KeyPress(QChar& key)
 {
     TEdit::KeyPress(key);
-    if (key.unicode() == 27) {
-        // Esc drops what was typed.
-        if (FDataLink.IsModified()) {
-            FDataLink.Reset();
-            SelectAll();
-            key = QChar();
-        }
-        return;
-    }
-    // Into edit before the character lands, so the record's own display
-    // cannot overwrite it.
-    if (ChangesText(key) && !key.isNull() && !FDataLink.EditForUser())
-        key = QChar();
+    if (TextKeyPress(FDataLink, key, false))
+        SelectAll();
 }
 
 void TDBEdit::Change()
@@ -321,15 +328,7 @@ void TDBMemo::SetReadOnly(bool readOnly)
 void TDBMemo::KeyPress(QChar& key)
 {
     TMemo::KeyPress(key);
-    if (key.unicode() == 27) {
-        if (FDataLink.IsModified()) {
-            FDataLink.Reset();
-            key = QChar();
-        }
-        return;
-    }
-    if (!key.isNull() && (ChangesText(key) || key.unicode() == 13) && !FDataLink.EditForUser())
-        key = QChar();
+    TextKeyPress(FDataLink, key, true);
 }
 
 void TDBMemo::Change()
@@ -589,15 +588,7 @@ void TDBComboBox::Change()
 void TDBComboBox::KeyPress(QChar& key)
 {
     TComboBox::KeyPress(key);
-    if (key.unicode() == 27) {
-        if (FDataLink.IsModified()) {
-            FDataLink.Reset();
-            key = QChar();
-        }
-        return;
-    }
-    if (!key.isNull() && ChangesText(key) && !FDataLink.EditForUser())
-        key = QChar();
+    TextKeyPress(FDataLink, key, false);
 }
 
 void TDBComboBox::DoExit()
