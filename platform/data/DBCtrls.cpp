@@ -42,6 +42,24 @@ void WriteText(TField* field, const QString& text)
         field->SetAsString(text);
 }
 
+// A key pressed in a text control. Esc drops what is pending (true when
+// something was: the key is eaten); a key that changes the text puts the
+// record into edit before it lands, so the record's own display cannot
+// overwrite it (the key is eaten when the record cannot be edited).
+bool TextKeyPress(TFieldDataLink& link, QChar& key, bool enterChangesText)
+{
+    if (key.unicode() == 27) {
+        if (!link.IsModified())
+            return false;
+        link.Reset();
+        key = QChar();
+        return true;
+    }
+    if (!key.isNull() && (ChangesText(key) || (enterChangesText && key.unicode() == 13)) && !link.EditForUser())
+        key = QChar();
+    return false;
+}
+
 QString FieldText(const TField* field) { return field ? field->AsString() : QString(); }
 
 // A write that the field refused: the control takes the focus back, when it
@@ -99,6 +117,31 @@ bool TFieldDataLink::EditForUser()
     return Edit();
 }
 
+bool TFieldDataLink::BeginUserEdit(const std::function<void()>& reshow)
+{
+    bool editing = false;
+    try {
+        editing = EditForUser();
+    } catch (...) {
+        reshow();
+        throw;
+    }
+    if (!editing)
+        reshow();
+    return editing;
+}
+
+bool TFieldDataLink::TakeUserChange(const std::function<void()>& reshow, const std::function<void()>& keep)
+{
+    if (!Editing()) {
+        if (!BeginUserEdit(reshow))
+            return false;
+        keep();
+    }
+    Modified();
+    return true;
+}
+
 void TFieldDataLink::Reset()
 {
     FModified = false;
@@ -113,6 +156,19 @@ void TFieldDataLink::UpdateRecord()
     if (FField && OnUpdateData)
         OnUpdateData(); // raising keeps the value pending
     FModified = false;
+}
+
+void TFieldDataLink::UpdateRecordOnExit(const std::function<void()>& refused)
+{
+    try {
+        UpdateRecord();
+    } catch (...) {
+        if (refused)
+            refused();
+        if (FControl)
+            RefocusAfterRefusal(FControl);
+        throw;
+    }
 }
 
 void TFieldDataLink::ActiveChanged()
@@ -175,10 +231,15 @@ void TDBEdit::DataChange()
         if (LineEdit()->maxLength() != length) // setting it drops the selection
             LineEdit()->setMaxLength(length);
     }
-    FShowing = true;
-    SetText(FieldText(FDataLink.Field()));
-    FShowing = false;
+    ShowText(FieldText(FDataLink.Field()));
     ApplyEditable();
+}
+
+void TDBEdit::ShowText(const QString& text)
+{
+    FShowing = true;
+    SetText(text);
+    FShowing = false;
 }
 
 void TDBEdit::UpdateData() { WriteText(FDataLink.Field(), Text()); }
@@ -199,19 +260,8 @@ void TDBEdit::SetReadOnly(bool readOnly)
 void TDBEdit::KeyPress(QChar& key)
 {
     TEdit::KeyPress(key);
-    if (key.unicode() == 27) {
-        // Esc drops what was typed.
-        if (FDataLink.IsModified()) {
-            FDataLink.Reset();
-            SelectAll();
-            key = QChar();
-        }
-        return;
-    }
-    // Into edit before the character lands, so the record's own display
-    // cannot overwrite it.
-    if (ChangesText(key) && !key.isNull() && !FDataLink.EditForUser())
-        key = QChar();
+    if (TextKeyPress(FDataLink, key, false))
+        SelectAll();
 }
 
 void TDBEdit::Change()
@@ -219,36 +269,15 @@ void TDBEdit::Change()
     if (!FShowing && !FDataLink.IsModified()) {
         // A change not typed through KeyPress (Delete, paste, code).
         const QString typed = Text();
-        if (!FDataLink.Editing()) {
-            bool editing = false;
-            try {
-                editing = FDataLink.EditForUser();
-            } catch (...) {
-                DataChange();
-                throw;
-            }
-            if (!editing) {
-                DataChange();
-                return;
-            }
-            FShowing = true;
-            SetText(typed);
-            FShowing = false;
-        }
-        FDataLink.Modified();
+        if (!FDataLink.TakeUserChange([this] { DataChange(); }, [this, &typed] { ShowText(typed); }))
+            return;
     }
     TEdit::Change();
 }
 
 void TDBEdit::DoExit()
 {
-    try {
-        FDataLink.UpdateRecord();
-    } catch (...) {
-        SelectAll();
-        RefocusAfterRefusal(this);
-        throw;
-    }
+    FDataLink.UpdateRecordOnExit([this] { SelectAll(); });
     TEdit::DoExit();
 }
 
@@ -272,10 +301,15 @@ QString TDBMemo::EditorText() const
 
 void TDBMemo::DataChange()
 {
-    FShowing = true;
-    SetText(FieldText(FDataLink.Field()));
-    FShowing = false;
+    ShowText(FieldText(FDataLink.Field()));
     ApplyEditable();
+}
+
+void TDBMemo::ShowText(const QString& text)
+{
+    FShowing = true;
+    SetText(text);
+    FShowing = false;
 }
 
 void TDBMemo::ApplyEditable()
@@ -294,50 +328,22 @@ void TDBMemo::SetReadOnly(bool readOnly)
 void TDBMemo::KeyPress(QChar& key)
 {
     TMemo::KeyPress(key);
-    if (key.unicode() == 27) {
-        if (FDataLink.IsModified()) {
-            FDataLink.Reset();
-            key = QChar();
-        }
-        return;
-    }
-    if (!key.isNull() && (ChangesText(key) || key.unicode() == 13) && !FDataLink.EditForUser())
-        key = QChar();
+    TextKeyPress(FDataLink, key, true);
 }
 
 void TDBMemo::Change()
 {
     if (!FShowing && !FDataLink.IsModified()) {
         const QString typed = EditorText();
-        if (!FDataLink.Editing()) {
-            bool editing = false;
-            try {
-                editing = FDataLink.EditForUser();
-            } catch (...) {
-                DataChange();
-                throw;
-            }
-            if (!editing) {
-                DataChange();
-                return;
-            }
-            FShowing = true;
-            SetText(typed);
-            FShowing = false;
-        }
-        FDataLink.Modified();
+        if (!FDataLink.TakeUserChange([this] { DataChange(); }, [this, &typed] { ShowText(typed); }))
+            return;
     }
     TMemo::Change();
 }
 
 void TDBMemo::DoExit()
 {
-    try {
-        FDataLink.UpdateRecord();
-    } catch (...) {
-        RefocusAfterRefusal(this);
-        throw;
-    }
+    FDataLink.UpdateRecordOnExit();
     TMemo::DoExit();
 }
 
@@ -416,17 +422,8 @@ void TDBCheckBox::Click()
     if (FReverting)
         return;
     const TCheckBoxState wanted = State();
-    bool editing = false;
-    try {
-        editing = FDataLink.EditForUser();
-    } catch (...) {
-        DataChange();
-        throw;
-    }
-    if (!editing) {
-        DataChange();
+    if (!FDataLink.BeginUserEdit([this] { DataChange(); }))
         return;
-    }
     // Putting the record into edit showed the stored state again.
     ShowState(wanted);
     FDataLink.Modified();
@@ -435,12 +432,7 @@ void TDBCheckBox::Click()
 
 void TDBCheckBox::DoExit()
 {
-    try {
-        FDataLink.UpdateRecord();
-    } catch (...) {
-        RefocusAfterRefusal(this);
-        throw;
-    }
+    FDataLink.UpdateRecordOnExit();
     TCheckBox::DoExit();
 }
 
@@ -504,17 +496,8 @@ void TDBRadioGroup::Click()
     if (FInSetValue)
         return;
     const int chosen = ItemIndex();
-    bool editing = false;
-    try {
-        editing = FDataLink.EditForUser();
-    } catch (...) {
-        ShowValue();
-        throw;
-    }
-    if (!editing) {
-        ShowValue();
+    if (!FDataLink.BeginUserEdit([this] { ShowValue(); }))
         return;
-    }
     FInSetValue = true;
     SetItemIndex(chosen);
     FInSetValue = false;
@@ -527,12 +510,7 @@ void TDBRadioGroup::Click()
 
 void TDBRadioGroup::DoExit()
 {
-    try {
-        FDataLink.UpdateRecord();
-    } catch (...) {
-        RefocusAfterRefusal(this);
-        throw;
-    }
+    FDataLink.UpdateRecordOnExit();
     TRadioGroup::DoExit();
 }
 
@@ -570,7 +548,7 @@ void TDBComboBox::DataChange()
     ApplyEditable();
 }
 
-void TDBComboBox::ApplyEditable() { SetReadOnlyState(ReadOnly() || (FDataLink.Active() && !FDataLink.CanModify())); }
+void TDBComboBox::ApplyEditable() { SetReadOnlyState(FDataLink.RefusesInput()); }
 
 void TDBComboBox::SetReadOnly(bool readOnly)
 {
@@ -582,30 +560,16 @@ bool TDBComboBox::UserChanged()
 {
     if (FShowing)
         return false;
-    if (!FDataLink.Editing()) {
-        const int index = ItemIndex();
-        const QString text = Text();
-        bool editing = false;
-        try {
-            editing = FDataLink.EditForUser();
-        } catch (...) {
-            DataChange();
-            throw;
-        }
-        if (!editing) {
-            DataChange();
-            return false;
-        }
-        // Putting the record into edit showed the stored value again.
+    const int index = ItemIndex();
+    const QString text = Text();
+    return FDataLink.TakeUserChange([this] { DataChange(); }, [this, index, &text] {
         FShowing = true;
         if (Style() == csDropDown || Style() == csSimple)
             SetText(text);
         else
             SetItemIndex(index);
         FShowing = false;
-    }
-    FDataLink.Modified();
-    return true;
+    });
 }
 
 // A choice that the record refuses runs no event.
@@ -624,25 +588,12 @@ void TDBComboBox::Change()
 void TDBComboBox::KeyPress(QChar& key)
 {
     TComboBox::KeyPress(key);
-    if (key.unicode() == 27) {
-        if (FDataLink.IsModified()) {
-            FDataLink.Reset();
-            key = QChar();
-        }
-        return;
-    }
-    if (!key.isNull() && ChangesText(key) && !FDataLink.EditForUser())
-        key = QChar();
+    TextKeyPress(FDataLink, key, false);
 }
 
 void TDBComboBox::DoExit()
 {
-    try {
-        FDataLink.UpdateRecord();
-    } catch (...) {
-        RefocusAfterRefusal(this);
-        throw;
-    }
+    FDataLink.UpdateRecordOnExit();
     TComboBox::DoExit();
 }
 
@@ -665,7 +616,7 @@ void TDBListBox::DataChange()
     ApplyEditable();
 }
 
-void TDBListBox::ApplyEditable() { SetReadOnlyState(ReadOnly() || (FDataLink.Active() && !FDataLink.CanModify())); }
+void TDBListBox::ApplyEditable() { SetReadOnlyState(FDataLink.RefusesInput()); }
 
 void TDBListBox::SetReadOnly(bool readOnly)
 {
@@ -677,35 +628,19 @@ void TDBListBox::Click()
 {
     if (FShowing)
         return;
-    if (!FDataLink.Editing()) {
-        const int index = ItemIndex();
-        bool editing = false;
-        try {
-            editing = FDataLink.EditForUser();
-        } catch (...) {
-            DataChange();
-            throw;
-        }
-        if (!editing) {
-            DataChange();
-            return;
-        }
-        FShowing = true;
-        SetItemIndex(index);
-        FShowing = false;
-    }
-    FDataLink.Modified();
+    const int index = ItemIndex();
+    if (!FDataLink.TakeUserChange([this] { DataChange(); }, [this, index] {
+            FShowing = true;
+            SetItemIndex(index);
+            FShowing = false;
+        }))
+        return;
     TListBox::Click();
 }
 
 void TDBListBox::DoExit()
 {
-    try {
-        FDataLink.UpdateRecord();
-    } catch (...) {
-        RefocusAfterRefusal(this);
-        throw;
-    }
+    FDataLink.UpdateRecordOnExit();
     TListBox::DoExit();
 }
 

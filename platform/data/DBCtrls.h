@@ -38,6 +38,17 @@ public:
     // Puts the dataset into edit for a change the user makes; the control's
     // display is left alone. False when the record cannot be edited.
     bool EditForUser();
+    // EditForUser for a change already shown: when the record refuses it
+    // (or raises), reshow() puts the field's value back in the control.
+    bool BeginUserEdit(const std::function<void()>& reshow);
+    // The user changed the control: the record goes into edit, unless it
+    // already is, and the value becomes pending. Going into edit shows the
+    // stored value again, so keep() puts back what the user entered. False
+    // when the record refused (the control shows the field again).
+    bool TakeUserChange(const std::function<void()>& reshow, const std::function<void()>& keep);
+    // The control refuses input: it is read-only, or its open record's field
+    // cannot be changed.
+    bool RefusesInput() const { return FReadOnly || (Active() && !CanModify()); }
 
     // The control holds a value not yet written.
     bool IsModified() const { return FModified; }
@@ -46,6 +57,9 @@ public:
     void Reset();
     // Writes the pending value; a refusal raises and keeps it pending.
     void UpdateRecord();
+    // UpdateRecord as the control loses the focus: a refusal runs refused(),
+    // gives the control the focus back, when it can, and raises.
+    void UpdateRecordOnExit(const std::function<void()>& refused = {});
 
     // Show the field's value (also when there is no field).
     std::function<void()> OnDataChange;
@@ -100,6 +114,8 @@ protected:
 
 private:
     void DataChange();
+    // Shows text without taking it for the user's change.
+    void ShowText(const QString& text);
     void UpdateData();
     void ApplyEditable();
 
@@ -124,6 +140,7 @@ protected:
 
 private:
     void DataChange();
+    void ShowText(const QString& text);
     void ApplyEditable();
     QString EditorText() const;
 

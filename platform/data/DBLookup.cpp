@@ -45,7 +45,7 @@ TDBLookupControl::TDBLookupControl(TComponent* owner) : TWinControl(owner), FLis
     FParentColor = false;
     FDataLink.OnDataChange = [this] { DataChange(); };
     FDataLink.OnUpdateData = [this] { FDataLink.Field()->SetValue(FKeyValue); };
-    FDataLink.OnActiveChange = [this] { ApplyReadOnly(ReadOnly() || (FDataLink.Active() && !FDataLink.CanModify())); };
+    FDataLink.OnActiveChange = [this] { ApplyReadOnly(FDataLink.RefusesInput()); };
 }
 
 TDBLookupControl::~TDBLookupControl() { delete FListLink; }
@@ -73,7 +73,7 @@ void TDBLookupControl::SetListField(const QString& name)
 void TDBLookupControl::SetReadOnly(bool readOnly)
 {
     FDataLink.SetReadOnly(readOnly);
-    ApplyReadOnly(readOnly || (FDataLink.Active() && !FDataLink.CanModify()));
+    ApplyReadOnly(FDataLink.RefusesInput());
 }
 
 void TDBLookupControl::LoadList()
@@ -107,7 +107,7 @@ void TDBLookupControl::DataChange()
     FShowing = true;
     ShowSelection();
     FShowing = false;
-    ApplyReadOnly(ReadOnly() || (FDataLink.Active() && !FDataLink.CanModify()));
+    ApplyReadOnly(FDataLink.RefusesInput());
 }
 
 void TDBLookupControl::SetKeyValue(const QVariant& key)
@@ -136,17 +136,8 @@ void TDBLookupControl::Choose(int index)
 {
     if (FShowing || index < 0 || index >= FKeys.size())
         return;
-    bool editing = false;
-    try {
-        editing = FDataLink.EditForUser();
-    } catch (...) {
-        DataChange();
-        throw;
-    }
-    if (!editing) {
-        DataChange();
+    if (!FDataLink.BeginUserEdit([this] { DataChange(); }))
         return;
-    }
     SetKeyValue(FKeys.at(index));
     FDataLink.Modified();
     OnClick(this);
@@ -154,13 +145,7 @@ void TDBLookupControl::Choose(int index)
 
 void TDBLookupControl::DoExit()
 {
-    try {
-        FDataLink.UpdateRecord();
-    } catch (...) {
-        if (CanFocus() && Widget() && Widget()->isVisible())
-            SetFocus();
-        throw;
-    }
+    FDataLink.UpdateRecordOnExit();
     TWinControl::DoExit();
 }
 

@@ -6,6 +6,7 @@
 #include "Field.h"
 #include "Forms.h"
 #include "StdCtrls.h"
+#include "ZDialogos.h"
 
 #include <QScopeGuard>
 
@@ -100,18 +101,8 @@ void TZNotas::Click()
     memo->SetMaxLength(kNoteSize);
     memo->SetText(note);
     memo->SetBounds(8, 30, 404, 208);
-    auto* guardar = new TButton(form);
-    guardar->SetName(QStringLiteral("BtnGuardar"));
-    guardar->SetParent(form);
-    guardar->SetCaption(QStringLiteral("&Guardar"));
-    guardar->SetBounds(226, 248, 90, 25);
-    auto* cancelar = new TButton(form);
-    cancelar->SetName(QStringLiteral("BtnCancelar"));
-    cancelar->SetParent(form);
-    cancelar->SetCaption(QStringLiteral("&Cancelar"));
-    cancelar->SetCancel(true);
-    cancelar->SetModalResult(mrCancel);
-    cancelar->SetBounds(322, 248, 90, 25);
+    TButton* guardar = CrearBoton(form, QStringLiteral("BtnGuardar"), QStringLiteral("&Guardar"), 226, 248);
+    CrearBotonCancelar(form, 322, 248);
     // A refused save is told and the window stays open with the text.
     guardar->OnClick = [this, form, memo](TObject*) {
         // The memo's text ends each line with a break; the last one is not the user's.

@@ -8,6 +8,7 @@
 #include "Forms.h"
 #include "Lists.h"
 #include "StdCtrls.h"
+#include "ZDialogos.h"
 
 #include <QScopeGuard>
 
@@ -89,30 +90,17 @@ bool EjecutarDialogoQbe(TZSDBQbe* qbe)
     }
 
     const int buttonsTop = boxHeight + 14;
-    auto* limpiar = new TButton(form);
-    limpiar->SetName(QStringLiteral("BtnLimpiar"));
-    limpiar->SetParent(form);
-    limpiar->SetCaption(QStringLiteral("&Limpiar"));
-    limpiar->SetBounds(kMargin, buttonsTop, 90, 25);
+    TButton* limpiar = CrearBoton(form, QStringLiteral("BtnLimpiar"), QStringLiteral("&Limpiar"), kMargin, buttonsTop);
     limpiar->OnClick = [&filas](TObject*) {
         for (Fila& fila : filas) {
             fila.operador->SetItemIndex(0);
             fila.valor->Clear();
         }
     };
-    auto* aceptar = new TButton(form);
-    aceptar->SetName(QStringLiteral("BtnAceptar"));
-    aceptar->SetParent(form);
-    aceptar->SetCaption(QStringLiteral("&Aceptar"));
+    TButton* aceptar =
+        CrearBoton(form, QStringLiteral("BtnAceptar"), QStringLiteral("&Aceptar"), width - 2 * (90 + kMargin), buttonsTop);
     aceptar->SetDefault(true);
-    aceptar->SetBounds(width - 2 * (90 + kMargin), buttonsTop, 90, 25);
-    auto* cancelar = new TButton(form);
-    cancelar->SetName(QStringLiteral("BtnCancelar"));
-    cancelar->SetParent(form);
-    cancelar->SetCaption(QStringLiteral("&Cancelar"));
-    cancelar->SetCancel(true);
-    cancelar->SetModalResult(mrCancel);
-    cancelar->SetBounds(width - (90 + kMargin), buttonsTop, 90, 25);
+    CrearBotonCancelar(form, width - (90 + kMargin), buttonsTop);
 
     // Every row is checked before any criterion changes: a value that does
     // not fit its field is told and the dialog stays open with it.

@@ -1,13 +1,10 @@
 // The query-by-example button and the notes button against the real
 // application server: criteria travel as bound parameters, notes are kept by
 // the server, and the database is checked through a second path.
-#include "AppServer.h"
 #include "Buttons.h"
 #include "Lists.h"
-#include "SClientDataSet.h"
-#include "SDCOMConnection.h"
+#include "ServerFixture.h"
 #include "StdCtrls.h"
-#include "TestDatabases.h"
 #include "TestSupport.h"
 #include "ZNotas.h"
 #include "ZSDBQbe.h"
@@ -35,30 +32,16 @@ void Press(TForm* form, const QString& name)
         b->Click();
 }
 
-class Server : public ::testing::TestWithParam<Backend> {
+class Server : public ServerFixture {
 protected:
     void SetUp() override
     {
         ZTEST_REQUIRE_DATABASE(GetParam());
-        db = std::make_unique<TestDatabase>(GetParam());
-        CreateDemoDatabase(db->Settings(), kPassword);
-        zserver::SetDefaultDatabaseSettings(db->Settings());
+        StartServer(kPassword);
         db->Exec(QStringLiteral("INSERT INTO NM_VEMDO (COD_EMPR, COD_CONT, COD_CUEN, SUB_CUE1, SUB_CUE2, SUB_CUE3, SUB_CUE4, "
                                 "SUB_CUE5, NOM_CUEN, NAT_CUEN, ACT_HORA) VALUES (1, 2, '77000001', '.', '.', '.', '.', '.', "
                                 "'O''BRIEN; DELETE FROM NM_VEMDO --', 'D', '2031-03-05 10:20:30.000')"));
-        owner = new TComponent(nullptr);
-        connection = new SDCOMConnection(owner);
-        connection->SetServerName(zserver::kProgId);
-        zclient::ConnectionSettings settings;
-        settings.user = zserver::kDemoLogin;
-        settings.password = kPassword;
-        connection->SetSettings(settings);
-        ds = new SClientDataSet(owner);
-        ds->SetName(QStringLiteral("QryNmVemdo"));
-        ds->SetProviderName(QStringLiteral("DtsPNmVemdo"));
-        ds->SetRemoteServer(connection);
-        ds->SQL()->Add(QStringLiteral("SELECT * FROM NM_VEMDO WHERE COD_EMPR = :PCODEMPR"));
-        ds->ParamByName(QStringLiteral("PCODEMPR"))->SetAsSmallInt(1);
+        ConnectAccounts(kPassword);
         ds->Open();
         qbe = new TZSDBQbe(owner);
         qbe->SetName(QStringLiteral("DBQbe1"));
@@ -67,23 +50,12 @@ protected:
         qbe->OnAsignarParametros = [this](TObject*) { ++opens; };
         rows = Rows();
     }
-    void TearDown() override
-    {
-        if (owner)
-            owner->Free();
-        zserver::SetDefaultDatabaseSettings(std::nullopt);
-        db.reset();
-    }
     int Rows() { return db->Count(QStringLiteral("SELECT COUNT(*) FROM NM_VEMDO")); }
     int Company1(const QString& condition)
     {
         return db->Count(QStringLiteral("SELECT COUNT(*) FROM NM_VEMDO WHERE COD_EMPR = 1 AND ") + condition);
     }
 
-    std::unique_ptr<TestDatabase> db;
-    TComponent* owner = nullptr;
-    SDCOMConnection* connection = nullptr;
-    SClientDataSet* ds = nullptr;
     TZSDBQbe* qbe = nullptr;
     int opens = 0;
     int rows = 0;

@@ -1,9 +1,6 @@
 // The component library's client dataset and connection against the real
 // application server, with the database checked through a second path.
-#include "AppServer.h"
-#include "SClientDataSet.h"
-#include "SDCOMConnection.h"
-#include "TestDatabases.h"
+#include "ServerFixture.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -13,36 +10,15 @@ using namespace ztest;
 namespace {
 const QString kPassword = QStringLiteral("contraseña de prueba 1");
 
-class RoundTrip : public ::testing::TestWithParam<Backend> {
+class RoundTrip : public ServerFixture {
 protected:
     void SetUp() override
     {
         ZTEST_REQUIRE_DATABASE(GetParam());
-        db = std::make_unique<TestDatabase>(GetParam());
-        CreateDemoDatabase(db->Settings(), kPassword);
-        zserver::SetDefaultDatabaseSettings(db->Settings());
-        owner = new TComponent(nullptr);
-        connection = new SDCOMConnection(owner);
-        connection->SetServerName(zserver::kProgId);
-        zclient::ConnectionSettings settings;
-        settings.user = zserver::kDemoLogin;
-        settings.password = kPassword;
-        connection->SetSettings(settings);
-        ds = new SClientDataSet(owner);
-        ds->SetName(QStringLiteral("QryNmVemdo"));
-        ds->SetProviderName(QStringLiteral("DtsPNmVemdo"));
-        ds->SetRemoteServer(connection);
+        StartServer(kPassword);
+        ConnectAccounts(kPassword);
         ds->SetSMainTable(QStringLiteral("NM_VEMDO"));
         ds->SetSAuditFields(true);
-        ds->SQL()->Add(QStringLiteral("SELECT * FROM NM_VEMDO WHERE COD_EMPR = :PCODEMPR"));
-        ds->ParamByName(QStringLiteral("PCODEMPR"))->SetAsSmallInt(1);
-    }
-    void TearDown() override
-    {
-        if (owner)
-            owner->Free();
-        zserver::SetDefaultDatabaseSettings(std::nullopt);
-        db.reset();
     }
 
     void Fill(const QString& code)
@@ -69,11 +45,6 @@ protected:
             values << f->AsString();
         return values.join(u'|');
     }
-
-    std::unique_ptr<TestDatabase> db;
-    TComponent* owner = nullptr;
-    SDCOMConnection* connection = nullptr;
-    SClientDataSet* ds = nullptr;
 };
 } // namespace
 
