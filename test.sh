@@ -9,4 +9,4 @@ build_tree "${BUILD_DIR:-build}"
 export QT_QPA_PLATFORM=offscreen
 trap stop_test_postgres EXIT
 start_test_postgres
-ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "$(nproc)" "$@"
+ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "${ZNM_JOBS:-$(nproc)}" "$@"

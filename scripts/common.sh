@@ -23,7 +23,7 @@ ensure_packages() {
 build_tree() {
   local dir="$1"
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$dir" -j "$(nproc)"
+  cmake --build "$dir" -j "${ZNM_JOBS:-$(nproc)}"
 }
 
 # A throw-away PostgreSQL server of the tests' own, on a unix socket in a
