@@ -100,6 +100,7 @@ Database::Database(const DatabaseSettings& settings) : FSettings(settings), FThr
 Database::~Database()
 {
     for (const QString& name : {FWriterName, FReaderName}) {
+        ForgetStatements(name);
         if (!QSqlDatabase::contains(name))
             continue;
         {
@@ -187,12 +188,92 @@ void ExecSql(QSqlDatabase db, const QString& sql)
         throw ESqlError(CleanDbText(q.lastError()), q.lastError());
 }
 
-BoundStatement::BoundStatement(QSqlDatabase db, const QString& sql) : FDb(std::move(db))
+// One SQL text of one connection, read once and prepared on first use.
+struct PreparedStatement {
+    QString positional;
+    QStringList placeholders; // as written
+    QStringList keys;         // upper-cased, to match the bound names
+    std::optional<QSqlQuery> query;
+    bool inUse = false; // a BoundStatement runs it now
+};
+
+namespace {
+// Client texts vary with their values: the cache of a connection is bounded.
+constexpr qsizetype kMaxStatements = 256;
+
+QMutex gStatementsMutex;
+QHash<QString, QHash<QString, std::shared_ptr<PreparedStatement>>> gStatements; // connection -> text -> statement
+
+// Schema changes are not kept: a prepared plan would outlive the table it read.
+bool Cacheable(const ScannedSql& scanned)
 {
-    const ScannedSql scanned = ScanSql(sql);
-    FPositional = scanned.positional;
-    FPlaceholders = scanned.placeholders;
+    static const QStringList kWords = {QStringLiteral("SELECT"), QStringLiteral("WITH"), QStringLiteral("INSERT"),
+                                       QStringLiteral("UPDATE"), QStringLiteral("DELETE")};
+    return scanned.statements == 1 && kWords.contains(scanned.firstWord);
 }
+
+std::shared_ptr<PreparedStatement> StatementFor(const QSqlDatabase& db, const QString& sql)
+{
+    const QString connection = db.connectionName();
+    {
+        QMutexLocker lock(&gStatementsMutex);
+        const auto c = gStatements.constFind(connection);
+        if (c != gStatements.constEnd())
+            if (const auto it = c->constFind(sql); it != c->constEnd())
+                return it.value();
+    }
+    const ScannedSql scanned = ScanSql(sql);
+    auto statement = std::make_shared<PreparedStatement>();
+    statement->positional = scanned.positional;
+    statement->placeholders = scanned.placeholders;
+    for (const QString& p : scanned.placeholders)
+        statement->keys << p.toUpper();
+    if (connection.isEmpty() || !Cacheable(scanned))
+        return statement;
+    QList<std::shared_ptr<PreparedStatement>> dropped; // freed outside the lock
+    QMutexLocker lock(&gStatementsMutex);
+    auto& statements = gStatements[connection];
+    if (statements.size() >= kMaxStatements) {
+        for (auto it = statements.begin(); it != statements.end();) {
+            if (it.value().use_count() == 1) {
+                dropped << it.value();
+                it = statements.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    statements.insert(sql, statement);
+    lock.unlock();
+    return statement;
+}
+} // namespace
+
+void ForgetStatements(const QString& connectionName)
+{
+    QHash<QString, std::shared_ptr<PreparedStatement>> statements;
+    {
+        QMutexLocker lock(&gStatementsMutex);
+        statements = gStatements.take(connectionName);
+    }
+}
+
+BoundStatement::BoundStatement(QSqlDatabase db, const QString& sql)
+    : FDb(std::move(db)), FStatement(StatementFor(FDb, sql))
+{
+}
+
+BoundStatement::~BoundStatement()
+{
+    if (!FHolding)
+        return;
+    // Ends the result, so no read stays open on the connection.
+    if (FStatement->query)
+        FStatement->query->finish();
+    FStatement->inUse = false;
+}
+
+const QStringList& BoundStatement::Placeholders() const { return FStatement->placeholders; }
 
 void BoundStatement::Bind(const QString& name, const QVariant& value)
 {
@@ -204,28 +285,37 @@ void BoundStatement::Bind(const QString& name, const QVariant& value)
 
 QSqlQuery& BoundStatement::Exec()
 {
-    for (const QString& p : FPlaceholders)
-        if (!FValues.contains(p.toUpper()))
-            throw EDatabaseError(QStringLiteral("Falta el valor del parámetro %1").arg(p));
+    const PreparedStatement& st = *FStatement;
+    for (qsizetype i = 0; i < st.keys.size(); ++i)
+        if (!FValues.contains(st.keys[i]))
+            throw EDatabaseError(QStringLiteral("Falta el valor del parámetro %1").arg(st.placeholders[i]));
     if (!FAllowUnused) {
-        for (auto it = FValues.constBegin(); it != FValues.constEnd(); ++it) {
-            bool used = false;
-            for (const QString& p : FPlaceholders)
-                used = used || p.toUpper() == it.key();
-            if (!used)
+        for (auto it = FValues.constBegin(); it != FValues.constEnd(); ++it)
+            if (!st.keys.contains(it.key()))
                 throw EDatabaseError(QStringLiteral("La sentencia no tiene el parámetro %1").arg(it.key()));
+    }
+    // The connection's own prepared statement of this text, unless another
+    // statement of the same text is still being read: then one of its own.
+    if (!FHolding && !FQuery && !FStatement->inUse) {
+        FStatement->inUse = true;
+        FHolding = true;
+    }
+    std::optional<QSqlQuery>& slot = FHolding ? FStatement->query : FQuery;
+    if (!slot) {
+        slot.emplace(FDb);
+        slot->setForwardOnly(true);
+        if (!slot->prepare(st.positional)) {
+            const QSqlError error = slot->lastError();
+            slot.reset();
+            throw ESqlError(CleanDbText(error), error);
         }
     }
-    FQuery.reset();
-    FQuery.emplace(FDb);
-    FQuery->setForwardOnly(true);
-    if (!FQuery->prepare(FPositional))
-        throw ESqlError(CleanDbText(FQuery->lastError()), FQuery->lastError());
-    for (const QString& p : FPlaceholders)
-        FQuery->addBindValue(FValues.value(p.toUpper()));
-    if (!FQuery->exec())
-        throw ESqlError(CleanDbText(FQuery->lastError()), FQuery->lastError());
-    return *FQuery;
+    QSqlQuery* query = &*slot;
+    for (qsizetype i = 0; i < st.keys.size(); ++i)
+        query->bindValue(int(i), FValues.value(st.keys[i]));
+    if (!query->exec())
+        throw ESqlError(CleanDbText(query->lastError()), query->lastError());
+    return *query;
 }
 
 Transaction::Transaction(Database& db) : FDb(db)

@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 
 namespace zserver {
@@ -74,28 +75,39 @@ private:
     QThread* FThread;
 };
 
+struct PreparedStatement;
+
 // A prepared statement whose named placeholders (":NAME", matched without
 // regard to case) all get a value before it runs; a placeholder left without
 // a value, or a value for a name the statement does not hold, raises instead
 // of silently running with a null.
+// A connection keeps one prepared statement per SQL text: the text is read
+// and prepared once, and every later statement of the same text runs the
+// prepared one again (on PostgreSQL one EXECUTE, no PREPARE/DEALLOCATE).
 class BoundStatement {
 public:
     BoundStatement(QSqlDatabase db, const QString& sql);
+    ~BoundStatement();
+    BoundStatement(const BoundStatement&) = delete;
+    BoundStatement& operator=(const BoundStatement&) = delete;
     void Bind(const QString& name, const QVariant& value);
     // Values for names the statement does not hold are then ignored.
     void AllowUnusedValues() { FAllowUnused = true; }
     // Runs the statement; raises ESqlError with the database's message.
     QSqlQuery& Exec();
-    const QStringList& Placeholders() const { return FPlaceholders; }
+    const QStringList& Placeholders() const;
 
 private:
     QSqlDatabase FDb;
-    QString FPositional;
-    QStringList FPlaceholders;
+    std::shared_ptr<PreparedStatement> FStatement;
     QHash<QString, QVariant> FValues; // by upper-cased name
     bool FAllowUnused = false;
-    std::optional<QSqlQuery> FQuery;
+    bool FHolding = false;           // runs the connection's prepared statement
+    std::optional<QSqlQuery> FQuery; // when that one is in use already
 };
+
+// Drops the prepared statements of a connection; called before it closes.
+void ForgetStatements(const QString& connectionName);
 
 // One transaction on the writing connection; rolled back unless committed.
 // SQLite takes the write lock at the start, so a check made inside holds

@@ -105,12 +105,6 @@ void RefuseDuplicate(const TableDef& table, const Row& keyRow)
                              .arg(table.name, KeyText(table, keyRow)));
 }
 
-void CheckNoDuplicate(Database& db, const TableDef& table, const Row& keyRow)
-{
-    if (CountWhere(db, table, Match(keyRow, QStringLiteral("K"))) > 0)
-        RefuseDuplicate(table, keyRow);
-}
-
 // The row to change is gone or differs: say which.
 [[noreturn]] void RefuseConflict(Database& db, const TableDef& table, const Row& original)
 {
@@ -185,8 +179,8 @@ void Apply(Database& db, const TableDef& table, const zclient::Delta& delta)
     const Row original = CatalogRow(table, delta.original);
     switch (delta.kind) {
     case zclient::Delta::Insert:
+        // A key that another row holds is refused by the database itself.
         RequireKey(table, values, QStringLiteral("valores"));
-        CheckNoDuplicate(db, table, KeyOf(table, values));
         DoInsert(db, table, values);
         break;
     case zclient::Delta::Modify: {
@@ -196,7 +190,8 @@ void Apply(Database& db, const TableDef& table, const zclient::Delta& delta)
                 RefuseConflict(db, table, original);
             break;
         }
-        // A change of the key must not land on another row's key.
+        // A change of the key keeps it whole; landing on another row's key is
+        // refused by the database.
         Row newKey = KeyOf(table, original);
         bool keyChanged = false;
         for (auto& [c, value] : newKey)
@@ -204,10 +199,8 @@ void Apply(Database& db, const TableDef& table, const zclient::Delta& delta)
                 value = *v;
                 keyChanged = true;
             }
-        if (keyChanged) {
+        if (keyChanged)
             RequireKey(table, newKey, QStringLiteral("valores"));
-            CheckNoDuplicate(db, table, newKey);
-        }
         for (const auto& [c, value] : values)
             if (c->required && IsNull(value))
                 throw EDatabaseError(QStringLiteral("Falta el valor de %1 en %2; el registro no se guardó")
@@ -229,10 +222,17 @@ void Apply(Database& db, const TableDef& table, const zclient::Delta& delta)
 void ApplyRowChange(Database& db, const TableDef& table, const zclient::Delta& delta)
 {
     try {
-        // Rolled back, when anything fails, before the refusal is worded.
-        Transaction tx(db);
-        Apply(db, table, delta);
-        tx.Commit();
+        if (table.KeyColumns().isEmpty()) {
+            // Without a key one statement may reach several rows: rolled
+            // back, when anything fails, before the refusal is worded.
+            Transaction tx(db);
+            Apply(db, table, delta);
+            tx.Commit();
+        } else {
+            // The key finds at most one row, so the change is one statement
+            // that the database applies whole or not at all (one round trip).
+            Apply(db, table, delta);
+        }
     } catch (const ESqlError& e) {
         // Another user's insert can still win the race past the check above.
         if (e.IsUniqueViolation()) {
