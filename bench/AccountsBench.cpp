@@ -1,192 +1,40 @@
-// The account records through the data module, its client dataset and the
-// in-process application server, against plain Qt SQL on the same SQLite
-// file: opening and reading a company's 10,000 accounts, and 2,000 single
-// posts (one transaction each) against 2,000 autocommit INSERTs.
-#include "AppServer.h"
-#include "Application.h"
-#include "DNmVemdo.h"
-#include "Descriptions.h"
-#include "SDCOMConnection.h"
+// Reading a company's 10,000 accounts through the data module, its client
+// dataset and the in-process application server, against a forward-only
+// QSqlQuery on the same SQLite file: every record with every field.
+#include "BenchSupport.h"
+
+#include "SClientDataSet.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
-const QString kPassword = QStringLiteral("contraseña del banco de pruebas");
-constexpr int kReadCompany = 9;  // holds the 10,000 accounts that are read
-constexpr int kPostCompany = 8;  // empty before every round of posts
+using namespace zbench;
+
+constexpr int kCompany = 9;
 constexpr int kAccounts = 10000;
-constexpr int kPosts = 2000;
 
-const char* kFormaSustituta = R"(object FrmNmVemdo: TDataModule
-  object DCOMCnction: SDCOMConnection
-    ServerName = 'ZNmVemdo.ZNmVemdoDmr'
-  end
-end
-)";
-
-const QStringList kColumns = {"ACT_USUA", "ACT_HORA", "ACT_ESTA", "COD_EMPR", "COD_CONT", "COD_CUEN", "NOM_CUEN",
-                              "NAT_CUEN", "MAN_CCOS", "MAN_TERC", "TIP_TERC", "NIT_TERC", "COD_CLAV", "SUB_CUE1",
-                              "SUB_CUE2", "SUB_CUE3", "SUB_CUE4", "SUB_CUE5", "MAN_BASE", "TIP_EMBA", "OBS_ACUM",
-                              "COD_CCOS", "TIP_NOMI", "MAN_ARBO", "TIP_CUEN", "MAN_CEOP", "COD_CEOP", "MAN_UNES",
-                              "COD_UNES", "CAS_CONT"};
-
-// The values of account n, by column; the others stay null.
-QVariantMap Account(int company, int n)
-{
-    return {{"ACT_USUA", zserver::kDemoUserCode},
-            {"ACT_HORA", QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30))},
-            {"ACT_ESTA", QStringLiteral("A")},
-            {"COD_EMPR", company},
-            {"COD_CONT", 1 + n % 3},
-            {"COD_CUEN", QStringLiteral("5%1").arg(n, 7, 10, QChar(u'0'))},
-            {"NOM_CUEN", QStringLiteral("CUENTA DE NÓMINA %1").arg(n)},
-            {"NAT_CUEN", n % 2 ? QStringLiteral("D") : QStringLiteral("C")},
-            {"MAN_CCOS", QStringLiteral("S")},
-            {"MAN_TERC", QStringLiteral("S")},
-            {"TIP_TERC", QStringLiteral("O")},
-            {"NIT_TERC", 800000000.0 + n},
-            {"SUB_CUE1", QStringLiteral("01")},
-            {"SUB_CUE2", QStringLiteral(".")},
-            {"SUB_CUE3", QStringLiteral(".")},
-            {"SUB_CUE4", QStringLiteral(".")},
-            {"SUB_CUE5", QStringLiteral(".")},
-            {"MAN_BASE", QStringLiteral("N")},
-            {"TIP_EMBA", QStringLiteral("B")},
-            {"OBS_ACUM", QStringLiteral("N")},
-            {"COD_CCOS", 10},
-            {"TIP_NOMI", QStringLiteral("N")},
-            {"MAN_ARBO", QStringLiteral("N")},
-            {"TIP_CUEN", QStringLiteral("N")}};
-}
-
-QString InsertText()
-{
-    QStringList names;
-    for (const QString& c : kColumns)
-        names << u':' + c;
-    return QStringLiteral("INSERT INTO NM_VEMDO (%1) VALUES (%2)").arg(kColumns.join(u','), names.join(u','));
-}
-
-void Check(bool ok, const QSqlQuery& q)
-{
-    if (!ok) {
-        std::fprintf(stderr, "SQL: %s\n", qPrintable(q.lastError().text()));
-        std::abort();
-    }
-}
-
-void BindAccount(QSqlQuery& q, const QVariantMap& values)
-{
-    for (const QString& c : kColumns) {
-        QVariant v = values.value(c);
-        // The server stores date and time as text on SQLite.
-        if (v.typeId() == QMetaType::QDateTime)
-            v = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
-        q.bindValue(u':' + c, v);
-    }
-}
-
-// One demo database with the read company's accounts, the data module over
-// it as the module makes it, and a plain connection of its own.
-class World {
-public:
-    World()
-    {
-        settings.sqliteFile = dir.filePath(QStringLiteral("bench.sqlite"));
-        {
-            zserver::Database db(settings);
-            zserver::Transaction tx(db);
-            zserver::CreateSchema(db);
-            zserver::LoadDemoData(db, kPassword, zserver::HashCost::Minimum);
-            tx.Commit();
-        }
-        plain = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-plain"));
-        plain.setDatabaseName(settings.sqliteFile);
-        plain.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
-        if (!plain.open())
-            std::abort();
-        QSqlQuery q(plain);
-        // The same journal settings the server uses.
-        Check(q.exec(QStringLiteral("PRAGMA journal_mode=WAL")), q);
-        Check(q.exec(QStringLiteral("PRAGMA synchronous=NORMAL")), q);
-        plain.transaction();
-        Check(q.prepare(InsertText()), q);
-        for (int n = 0; n < kAccounts; ++n) {
-            BindAccount(q, Account(kReadCompany, n));
-            Check(q.exec(), q);
-        }
-        plain.commit();
-
-        zserver::SetDefaultDatabaseSettings(settings);
-        Application()->CreateForm(DtmNmVemdo);
-        forma = new TDataModule(Application());
-        ReadDescription(forma, QString::fromUtf8(kFormaSustituta), QStringLiteral("FrmNmVemdo.dfm"));
-        auto* connection = qobject_cast<SDCOMConnection*>(forma->FindComponent(QStringLiteral("DCOMCnction")));
-        zclient::ConnectionSettings login;
-        login.user = zserver::kDemoLogin;
-        login.password = kPassword;
-        connection->SetSettings(login);
-    }
-    ~World()
-    {
-        FreeAndNil(DtmNmVemdo);
-        forma->Free();
-        plain.close();
-        plain = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("bench-plain"));
-        zserver::SetDefaultDatabaseSettings(std::nullopt);
-    }
-
-    // The account query restricted to one company, as the company change leaves it.
-    void Accounts(int company)
-    {
-        SClientDataSet* q = DtmNmVemdo->QryNmVemdo;
-        q->Close();
-        q->SQL()->Clear();
-        q->SQL()->Add(DtmNmVemdo->SqlOrig());
-        q->SQL()->Add(QStringLiteral("WHERE COD_EMPR = %1").arg(company));
-        q->Open();
-    }
-    void ClearPostCompany()
-    {
-        QSqlQuery q(plain);
-        Check(q.exec(QStringLiteral("DELETE FROM NM_VEMDO WHERE COD_EMPR = %1").arg(kPostCompany)), q);
-    }
-
-    QTemporaryDir dir;
-    zserver::DatabaseSettings settings;
-    QSqlDatabase plain;
-    TDataModule* forma = nullptr;
+struct World {
+    World() : db(Db::SQLite), module((db.AddAccounts(kCompany, kAccounts), db.Settings())) {}
+    BenchDatabase db;
+    DataModuleWorld module;
 };
-
-// Made by the first benchmark that runs; freed by main while the
-// application object still lives.
-World* gWorld = nullptr;
 
 World& TheWorld()
 {
-    if (!gWorld)
-        gWorld = new World;
-    return *gWorld;
+    static World* world = new World; // freed with the process
+    return *world;
 }
 
 void BM_ReadAccounts_DataModule(benchmark::State& state)
 {
     World& w = TheWorld();
     for (auto _ : state) {
-        w.Accounts(kReadCompany);
-        SClientDataSet* q = DtmNmVemdo->QryNmVemdo;
+        w.module.OpenAccounts(kCompany);
+        SClientDataSet* q = w.module.Accounts();
         int rows = 0;
         for (q->First(); !q->Eof(); q->Next()) {
             for (TField* f : q->Fields())
@@ -203,9 +51,9 @@ void BM_ReadAccounts_PlainQtSql(benchmark::State& state)
 {
     World& w = TheWorld();
     for (auto _ : state) {
-        QSqlQuery q(w.plain);
+        QSqlQuery q(w.db.Plain());
         q.setForwardOnly(true);
-        Check(q.exec(QStringLiteral("SELECT * FROM NM_VEMDO WHERE COD_EMPR = %1").arg(kReadCompany)), q);
+        Check(q.exec(QStringLiteral("SELECT * FROM NM_VEMDO WHERE COD_EMPR = %1").arg(kCompany)), q);
         const int columns = q.record().count();
         int rows = 0;
         while (q.next()) {
@@ -219,47 +67,8 @@ void BM_ReadAccounts_PlainQtSql(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kAccounts);
 }
 
-void BM_Posts_DataModule(benchmark::State& state)
-{
-    World& w = TheWorld();
-    for (auto _ : state) {
-        state.PauseTiming();
-        w.ClearPostCompany();
-        w.Accounts(kPostCompany);
-        state.ResumeTiming();
-        SClientDataSet* q = DtmNmVemdo->QryNmVemdo;
-        for (int n = 0; n < kPosts; ++n) {
-            q->Append();
-            const QVariantMap values = Account(kPostCompany, n);
-            for (auto it = values.cbegin(); it != values.cend(); ++it)
-                q->FieldByName(it.key())->SetValue(it.value());
-            q->Post();
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * kPosts);
-}
-
-void BM_Posts_PlainQtSql(benchmark::State& state)
-{
-    World& w = TheWorld();
-    for (auto _ : state) {
-        state.PauseTiming();
-        w.ClearPostCompany();
-        QSqlQuery q(w.plain);
-        Check(q.prepare(InsertText()), q);
-        state.ResumeTiming();
-        for (int n = 0; n < kPosts; ++n) {
-            BindAccount(q, Account(kPostCompany, n));
-            Check(q.exec(), q);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * kPosts);
-}
-
 BENCHMARK(BM_ReadAccounts_DataModule)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAccounts_PlainQtSql)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Posts_DataModule)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_Posts_PlainQtSql)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
@@ -271,6 +80,5 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    delete gWorld;
-    return 0;
+    _exit(0); // the data module lives to the end of the process
 }

@@ -1,0 +1,84 @@
+#pragma once
+// What the benchmarks share: fresh databases of either kind filled with
+// accounts, the data module as the module makes it, the plain program's
+// INSERT, paired figures with their ratio, and memory read from /proc.
+
+#include "AppServer.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariantMap>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class SClientDataSet;
+class TDataModule;
+
+namespace zbench {
+
+const QString kPassword = QStringLiteral("contraseña del banco de pruebas");
+
+double Median(std::vector<double> values);
+// Sets the counters "project", "plain" (medians, in the unit named) and
+// "ratio" (the median of the paired ratios project / plain).
+void ReportPair(benchmark::State& state, const std::vector<double>& project, const std::vector<double>& plain);
+// Peak resident memory (VmHWM) of a process, in MiB; 0 when unreadable.
+double PeakMiB(qint64 pid = 0);
+// Aborts with the query's error when ok is false.
+void Check(bool ok, const QSqlQuery& q);
+
+enum class Db { SQLite, PostgreSQL };
+const char* DbName(Db db);
+// The PostgreSQL server for the benchmarks: ZNM_BENCH_PG, else ZNM_TEST_PG
+// (see scripts/common.sh start_test_postgres).
+QString PgServer();
+
+// A fresh database with the schema and the demo data: SQLite in a temporary
+// folder, PostgreSQL a database of its own, dropped at the end.
+class BenchDatabase {
+public:
+    explicit BenchDatabase(Db db);
+    ~BenchDatabase();
+    Db Kind() const { return FKind; }
+    const zserver::DatabaseSettings& Settings() const { return FSettings; }
+    // A plain Qt SQL connection of its own to the same database.
+    QSqlDatabase Plain() const { return QSqlDatabase::database(FPlainName); }
+    void AddAccounts(int company, int count);
+    void ClearAccounts(int company);
+    int CountAccounts(int company);
+
+private:
+    Db FKind;
+    QTemporaryDir FDir;
+    QString FPgDatabase;
+    QString FPlainName;
+    zserver::DatabaseSettings FSettings;
+};
+
+// The values of account n of a company, by column; the others stay null.
+QVariantMap Account(int company, int n);
+// The plain program's INSERT of every column, with its values bound.
+QString InsertText();
+void BindAccount(QSqlQuery& q, const QVariantMap& values);
+
+// The account data module as the module makes it, over a stand-in main form
+// that holds only the connection, logged in to the in-process server.
+class DataModuleWorld {
+public:
+    explicit DataModuleWorld(const zserver::DatabaseSettings& settings);
+    ~DataModuleWorld();
+    // The account query restricted to one company, as the company change leaves it.
+    void OpenAccounts(int company);
+    SClientDataSet* Accounts() const;
+
+private:
+    TDataModule* FForma = nullptr;
+};
+
+} // namespace zbench

@@ -1,0 +1,96 @@
+// 60,000 posts in a row into one open account query: the cost of a post at
+// 10,000 and at 50,000 rows held (the median of the 1,000 posts after each
+// mark), beside plain autocommit INSERTs into a table of the same sizes, so
+// that growth of the database itself is told from growth of the dataset.
+// "growth" is the cost at 50,000 over the cost at 10,000.
+#include "BenchSupport.h"
+
+#include "SClientDataSet.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+namespace {
+
+using namespace zbench;
+
+constexpr int kCompany = 8;
+constexpr int kPosts = 60000;
+constexpr int kWindow = 1000;
+
+// Microseconds per post around 10,000 and 50,000 rows.
+struct Marks {
+    std::vector<double> at10k, at50k;
+    void Add(int n, double us)
+    {
+        if (n >= 10000 && n < 10000 + kWindow)
+            at10k.push_back(us);
+        if (n >= 50000 && n < 50000 + kWindow)
+            at50k.push_back(us);
+    }
+};
+
+void BM_PostsInARow(benchmark::State& state, Db kind)
+{
+    if (kind == Db::PostgreSQL && PgServer().isEmpty()) {
+        state.SkipWithError("ZNM_BENCH_PG / ZNM_TEST_PG not set");
+        return;
+    }
+    BenchDatabase db(kind);
+    DataModuleWorld world(db.Settings());
+    Marks project, plain;
+    for (auto _ : state) {
+        db.ClearAccounts(kCompany);
+        world.OpenAccounts(kCompany);
+        SClientDataSet* q = world.Accounts();
+        QElapsedTimer timer;
+        for (int n = 0; n < kPosts; ++n) {
+            const QVariantMap values = Account(kCompany, n);
+            timer.start();
+            q->Append();
+            for (auto it = values.cbegin(); it != values.cend(); ++it)
+                q->FieldByName(it.key())->SetValue(it.value());
+            q->Post();
+            project.Add(n, timer.nsecsElapsed() / 1e3);
+        }
+        if (q->RecordCount() != kPosts || db.CountAccounts(kCompany) != kPosts) {
+            state.SkipWithError("the posts did not all reach the table");
+            return;
+        }
+        db.ClearAccounts(kCompany);
+        QSqlQuery insert(db.Plain());
+        Check(insert.prepare(InsertText()), insert);
+        for (int n = 0; n < kPosts; ++n) {
+            const QVariantMap values = Account(kCompany, n);
+            timer.start();
+            BindAccount(insert, values);
+            Check(insert.exec(), insert);
+            plain.Add(n, timer.nsecsElapsed() / 1e3);
+        }
+    }
+    state.counters["project_us_10k"] = Median(project.at10k);
+    state.counters["project_us_50k"] = Median(project.at50k);
+    state.counters["growth"] = Median(project.at50k) / Median(project.at10k);
+    state.counters["plain_us_10k"] = Median(plain.at10k);
+    state.counters["plain_us_50k"] = Median(plain.at50k);
+    state.counters["plain_growth"] = Median(plain.at50k) / Median(plain.at10k);
+}
+
+void BM_PostsInARow_SQLite(benchmark::State& state) { BM_PostsInARow(state, Db::SQLite); }
+void BM_PostsInARow_PostgreSQL(benchmark::State& state) { BM_PostsInARow(state, Db::PostgreSQL); }
+
+BENCHMARK(BM_PostsInARow_SQLite)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PostsInARow_PostgreSQL)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
