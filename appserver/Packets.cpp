@@ -6,6 +6,7 @@
 #include <QSqlRecord>
 
 #include <limits>
+#include <vector>
 
 namespace zserver {
 
@@ -83,6 +84,36 @@ ColumnMeta ResultColumn(const QSqlField& field, const TableDef* ownTable, bool* 
     return DriverColumn(field);
 }
 
+namespace {
+// Codes and flags repeat down a column ("S", "N", "."): equal short texts
+// share one string, so a large result holds each of them once.
+class SharedTexts {
+public:
+    void Share(QVariant& value)
+    {
+        if (FFull || value.typeId() != QMetaType::QString)
+            return;
+        const QString& text = *static_cast<const QString*>(value.constData());
+        if (text.size() > kShortText)
+            return;
+        const auto it = FTexts.constFind(text);
+        if (it != FTexts.constEnd()) {
+            value = *it;
+        } else if (FTexts.size() < kMaxTexts) {
+            FTexts.insert(text, value);
+        } else {
+            FFull = true; // not a column of codes
+        }
+    }
+
+private:
+    static constexpr qsizetype kShortText = 8;
+    static constexpr qsizetype kMaxTexts = 512;
+    QHash<QString, QVariant> FTexts;
+    bool FFull = false;
+};
+} // namespace
+
 zclient::DataPacket ReadPacket(QSqlQuery& query, const TableDef* ownTable)
 {
     zclient::DataPacket packet;
@@ -93,14 +124,18 @@ zclient::DataPacket ReadPacket(QSqlQuery& query, const TableDef* ownTable)
         packet.columns << ResultColumn(record.field(i), ownTable, &known);
         fromCatalog << known;
     }
+    const qsizetype columns = packet.columns.size();
+    std::vector<SharedTexts> shared(static_cast<size_t>(columns));
     while (query.next()) {
         QVariantList row;
-        row.reserve(packet.columns.size());
-        for (int i = 0; i < packet.columns.size(); ++i) {
-            const QVariant v = query.value(i);
-            row << (fromCatalog[i] ? FromDbValue(packet.columns[i], v) : DriverValue(packet.columns[i], v));
+        row.reserve(columns);
+        for (qsizetype i = 0; i < columns; ++i) {
+            QVariant v = query.value(int(i));
+            v = fromCatalog[i] ? FromDbValue(packet.columns[i], v) : DriverValue(packet.columns[i], v);
+            shared[size_t(i)].Share(v);
+            row.append(std::move(v));
         }
-        packet.rows << row;
+        packet.rows.append(std::move(row));
     }
     return packet;
 }

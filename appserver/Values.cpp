@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <cmath>
+#include <optional>
 #include <limits>
 
 namespace zserver {
@@ -45,8 +46,34 @@ QVariant IntegerValue(const ColumnMeta& column, const QVariant& value, qint64 lo
     return QVariant(int(n));
 }
 
+// "yyyy-MM-dd HH:mm:ss.zzz", as the server stores it on SQLite, read
+// without the general parser; nullopt for any other form.
+std::optional<QDateTime> StoredDateTime(const QString& t)
+{
+    if (t.size() != 23 || t[4] != u'-' || t[7] != u'-' || t[10] != u' ' || t[13] != u':' || t[16] != u':'
+        || t[19] != u'.')
+        return std::nullopt;
+    bool ok = true;
+    const auto number = [&](int from, int length) {
+        int n = 0;
+        for (int i = from; i < from + length; ++i) {
+            const char16_t c = t[i].unicode();
+            ok = ok && c >= u'0' && c <= u'9';
+            n = n * 10 + (c - u'0');
+        }
+        return n;
+    };
+    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    const QTime time(number(11, 2), number(14, 2), number(17, 2), number(20, 3));
+    if (!ok || !date.isValid() || !time.isValid())
+        return std::nullopt;
+    return QDateTime(date, time);
+}
+
 QDateTime ParseDateTime(const QString& text)
 {
+    if (const std::optional<QDateTime> stored = StoredDateTime(text))
+        return *stored;
     QString t = text.trimmed();
     if (t.size() > 10 && t[10] == u' ')
         t[10] = u'T';

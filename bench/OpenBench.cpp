@@ -65,8 +65,10 @@ double ProjectChild(const zserver::DatabaseSettings& settings)
     QElapsedTimer timer;
     timer.start();
     world.OpenAccounts(kCompany);
+    const double opened = timer.nsecsElapsed() / 1e6;
     QPixmap page = grid->View()->viewport()->grab();
     const double ms = timer.nsecsElapsed() / 1e6;
+    std::fprintf(stderr, "open %.1f ms, first page %.1f ms\n", opened, ms - opened);
     if (world.Accounts()->RecordCount() != ZNM_OPEN_ACCOUNTS || page.isNull())
         return -1;
     form->Free();
@@ -83,10 +85,13 @@ double PlainChild(const zserver::DatabaseSettings& settings)
         db.setConnectOptions(settings.connection);
     if (!db.open())
         return -1;
+    // PostgreSQL folds the unquoted names of the schema to lower case.
+    const QString table = settings.dialect == zserver::Dialect::SQLite ? QStringLiteral("NM_VEMDO")
+                                                                      : QStringLiteral("nm_vemdo");
     QTableView view;
     view.resize(1000, 680);
     auto* warm = new QSqlTableModel(&view, db);
-    warm->setTable(QStringLiteral("NM_VEMDO"));
+    warm->setTable(table);
     warm->setFilter(QStringLiteral("COD_EMPR = %1").arg(kWarmCompany));
     warm->select();
     view.setModel(warm);
@@ -97,7 +102,7 @@ double PlainChild(const zserver::DatabaseSettings& settings)
     QElapsedTimer timer;
     timer.start();
     auto* model = new QSqlTableModel(&view, db);
-    model->setTable(QStringLiteral("NM_VEMDO"));
+    model->setTable(table);
     model->setFilter(QStringLiteral("COD_EMPR = %1").arg(kCompany));
     model->select();
     view.setModel(model);
@@ -114,6 +119,7 @@ Figures RunChild(const QString& side, const BenchDatabase& db)
         args << QStringLiteral("--sqlite=") + db.Settings().sqliteFile;
     else
         args << QStringLiteral("--pg=") + db.Settings().connection;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), args);
     if (!child.waitForFinished(120000))
         return {};

@@ -88,11 +88,11 @@ void TClientDataSet::InternalOpen()
     zclient::ParamList params;
     for (int i = 0; i < FParams->Count(); ++i)
         params.append({FParams->Items(i)->Name(), FParams->Items(i)->TypedValue()});
-    const zclient::DataPacket packet = CallServer([&] { return server->Open(FProviderName, FCommandText, params); });
-    LoadPacket(packet);
+    zclient::DataPacket packet = CallServer([&] { return server->Open(FProviderName, FCommandText, params); });
+    LoadPacket(std::move(packet));
 }
 
-void TClientDataSet::LoadPacket(const zclient::DataPacket& packet)
+void TClientDataSet::LoadPacket(zclient::DataPacket&& packet)
 {
     FieldDefs()->Clear();
     for (const zclient::ColumnMeta& column : packet.columns)
@@ -121,15 +121,21 @@ void TClientDataSet::LoadPacket(const zclient::DataPacket& packet)
     QList<QVariantList>& rows = Rows();
     rows.clear();
     rows.reserve(packet.rows.size());
-    for (const QVariantList& packetRow : packet.rows) {
+    QList<TField*> fields;
+    for (TField* field : Fields())
+        fields << field;
+    for (QVariantList& packetRow : packet.rows) {
         QVariantList row(fieldCount);
         for (int i = 0; i < fieldCount; ++i) {
             const int c = source[i];
             if (c >= 0 && c < packetRow.size() && !packetRow[c].isNull())
-                row[i] = Fields()[i]->Convert(packetRow[c]);
+                row[i] = fields[i]->Convert(std::as_const(packetRow[c]));
         }
+        // The packet's row goes as soon as it is read: one copy at a time.
+        packetRow = QVariantList();
         rows.append(std::move(row));
     }
+    packet.rows.clear();
 }
 
 void TClientDataSet::InternalClose()

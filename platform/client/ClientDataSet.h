@@ -46,7 +46,8 @@ protected:
     void InternalDelete() override;
 
     // Fills the rows and fields from a data packet.
-    void LoadPacket(const zclient::DataPacket& packet);
+    // Takes the packet's rows over: each value is converted once and moved.
+    void LoadPacket(zclient::DataPacket&& packet);
     // The server of RemoteServer; raises a clear error when there is none.
     zclient::IAppServer* Server() const;
     // Carries one change to the provider; raising refuses it. Local by default.
