@@ -1,0 +1,214 @@
+// The capture dialog driven through AbrirCaptura with small buttons over the
+// demo schemes of company 1 (1 CONTABILIZACIÓN NÓMINA S, 2 PROVISIONES
+// PRESTACIONES N, 3 SEGURIDAD SOCIAL S); the dialog is driven with Qt Test
+// events from the modal hook.
+#include "CapturaFixture.h"
+
+#include "SysUtils.h"
+
+#include <QTableView>
+
+#include <functional>
+
+using namespace ztest;
+
+namespace {
+
+const QStringList kEsquemas = {"SELECT COD_CONT, NOM_CONT, MAN_CLAV", "FROM NM_PILGO", "WHERE COD_EMPR = 1"};
+const QString kPrevio = QStringLiteral("previo");
+
+void Enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
+void Esc() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }
+
+void DobleClic(int fila)
+{
+    QTableView* vista = Captura->DBGrid1->View();
+    const QRect celda = vista->visualRect(vista->model()->index(fila, 0));
+    const QPoint punto = celda.isValid() ? celda.center() : QPoint(20, 20);
+    // As a user does: the first press of the two, then the double click.
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, punto);
+    QTest::mouseDClick(vista->viewport(), Qt::LeftButton, {}, punto);
+}
+
+int Fila() { return Captura->CdsTmp->FieldByName(QStringLiteral("COD_CONT"))->AsInteger(); }
+
+// Finds the scheme by its code in the incremental search, then Enter.
+void ElegirConEnter(const QString& codigo)
+{
+    Captura->edtBusqueda->SetFocus();
+    QTest::keyClicks(Captura->edtBusqueda->Widget(), codigo);
+    ASSERT_EQ(Captura->CdsTmp->FieldByName(QStringLiteral("COD_CONT"))->AsString(), codigo);
+    Enter();
+}
+
+struct Caso {
+    const char* nombre;
+    QStringList sql;
+    QStringList variables, destino, titulos;
+    QString lookUp;
+    bool editar;
+    std::function<void()> dialogo; // drives the shown dialog and ends it
+    bool aceptado;
+    QStringList valores;
+    QStringList mensajes;
+    QString registro;
+    QString valorLookUp;
+    QString columnas; // how the opening for the columns ended
+};
+
+const QString kLookUp = QStringLiteral(
+    " Error de parametrización de componente [ZPFPrueba] campo LookUpField [NO_HAY] no encontrado en query de consulta ");
+const QString kTitulos = QStringLiteral("[Error en TITULOS][Falta definicion de titulos]");
+
+std::vector<Caso> Casos()
+{
+    const QStringList todas = {"COD_CONT", "NOM_CONT", "MAN_CLAV"};
+    return {
+        {"TagCeroMuestraTodoYEnEdicionEscribe", kEsquemas, {"cod_cont ", " Nom_Cont"}, {" COD_CONT", "nom_cont"},
+         {"Código", "Nombre", "Clave"}, QString(), true,
+         [] {
+             EXPECT_EQ(Captura->Caption(), QStringLiteral(" Lista de Valores"));
+             EXPECT_EQ(Captura->CdsTmp->RecordCount(), 3);
+             EXPECT_TRUE(Captura->BitBtnAceptar->Enabled());
+             EXPECT_EQ(TitulosDeLaGrilla(), (QStringList{"Código", "Nombre", "Clave"}));
+             EXPECT_EQ(Captura->CmbCampos->Items(), (QStringList{"Código", "Nombre", "Clave"}));
+             EXPECT_EQ(Captura->CmbCampos->Codigos(), (QStringList{"COD_CONT", "NOM_CONT", "MAN_CLAV"}));
+             EXPECT_EQ(Captura->CmbCampos->ItemIndex(), 0);
+             EXPECT_TRUE(Captura->LblVersion->Caption().startsWith(QStringLiteral("Versión ")));
+             ElegirConEnter(QStringLiteral("3"));
+         },
+         true, {"3", "SEGURIDAD SOCIAL"}, {}, "3|SEGURIDAD SOCIAL|N", "", " AND 1=0"},
+        {"WhereEnMinusculasEnMedioDeUnaLinea", {"select cod_cont, nom_cont, man_clav from nm_pilgo where cod_empr = 1"},
+         {"COD_CONT"}, {"COD_CONT"}, {}, QString(), true, [] { ElegirConEnter(QStringLiteral("2")); }, true, {"2"}, {},
+         "2|ANTES|N", "", " AND 1=0"},
+        {"SinWhereSeAbreConWhere", {"SELECT COD_CONT, NOM_CONT, MAN_CLAV", "FROM NM_PILGO"}, {"COD_CONT"},
+         {"COD_CONT"}, {}, QString(), true,
+         [] {
+             EXPECT_EQ(Captura->CdsTmp->RecordCount(), 6); // every company's schemes
+             Esc();
+         },
+         false, {kPrevio}, {}, "9|ANTES|N", kPrevio, " WHERE 1=0"},
+        {"DosTitulosParaTresColumnas", kEsquemas, {"COD_CONT"}, {"COD_CONT"}, {"Código", "Nombre"}, QString(), true,
+         [] {
+             EXPECT_EQ(TitulosDeLaGrilla(), (QStringList{"COD_CONT", "NOM_CONT", "MAN_CLAV"}));
+             EXPECT_EQ(Captura->CmbCampos->Items(), (QStringList{"Código", "Nombre", "MAN_CLAV"}));
+             Esc();
+         },
+         false, {kPrevio}, {kTitulos, kTitulos}, "9|ANTES|N", kPrevio, " AND 1=0"},
+        {"SinTitulosYConDobleClic", kEsquemas, {"COD_CONT", "NOM_CONT"}, {"COD_CONT", "NOM_CONT"}, {}, QString(), true,
+         [] {
+             EXPECT_EQ(TitulosDeLaGrilla(), (QStringList{"COD_CONT", "NOM_CONT", "MAN_CLAV"}));
+             EXPECT_EQ(Captura->CmbCampos->Items(), (QStringList{"COD_CONT", "NOM_CONT", "MAN_CLAV"}));
+             DobleClic(1);
+         },
+         true, {"2", "PROVISIONES PRESTACIONES"}, {}, "2|PROVISIONES PRESTACIONES|N", "", " AND 1=0"},
+        {"SinFilasNiEnterNiDobleClicAceptan", {"SELECT COD_CONT, NOM_CONT, MAN_CLAV", "FROM NM_PILGO", "WHERE COD_EMPR = 99"},
+         {"COD_CONT"}, {"COD_CONT"}, {}, QString(), true,
+         [] {
+             EXPECT_FALSE(Captura->BitBtnAceptar->Enabled());
+             Captura->edtBusqueda->SetFocus();
+             Enter();
+             DobleClic(0);
+             EXPECT_EQ(Captura->ModalResult(), mrNone);
+             Esc();
+         },
+         false, {kPrevio}, {}, "9|ANTES|N", kPrevio, " AND 1=0"},
+        {"EnConsultaSoloLosValores", kEsquemas, {"COD_CONT", "NOM_CONT"}, {"COD_CONT", "NOM_CONT"}, {}, QString(), false,
+         [] {
+             // The search by value puts its text into the incremental search.
+             Captura->edtValor->SetText(QStringLiteral("2"));
+             Captura->SpeedButton1->Click();
+             EXPECT_EQ(Captura->edtBusqueda->Text(), QStringLiteral("2"));
+             EXPECT_EQ(Fila(), 2);
+             Enter();
+         },
+         true, {"2", "PROVISIONES PRESTACIONES"}, {}, "9|ANTES|N", kPrevio, " AND 1=0"},
+        {"SegundaVariableVacia", kEsquemas, {"COD_CONT", "  ", "NOM_CONT"}, {"COD_CONT", "NOM_CONT", "NOM_CONT"}, {},
+         QString(), true, [] { ElegirConEnter(QStringLiteral("3")); }, true, {"3"},
+         {"[Error en VARIABLES][Linea (2) vacia ]"}, "3|ANTES|N", "", " AND 1=0"},
+        {"VariableQueNoEsColumna", kEsquemas, {"COD_CONT", " nom_xx "}, {"COD_CONT", "NOM_CONT"}, {}, QString(), true,
+         [] { ElegirConEnter(QStringLiteral("3")); }, true, {"3"},
+         {"[Error en VARIABLES][no existe variable <NOM_XX> en Query ]"}, "3|ANTES|N", "", " AND 1=0"},
+        {"DestinoSinSegundaLinea", kEsquemas, {"COD_CONT", "NOM_CONT"}, {"COD_CONT"}, {}, QString(), true,
+         [] { ElegirConEnter(QStringLiteral("3")); }, true, {"3", "SEGURIDAD SOCIAL"},
+         {"[Error en DESTINO][Linea (2) vacia ]"}, "3|ANTES|N", "", " AND 1=0"},
+        {"DestinoQueNoEsCampo", kEsquemas, {"COD_CONT", "NOM_CONT"}, {"COD_CONT", "NOM_XX"}, {}, QString(), true,
+         [] { ElegirConEnter(QStringLiteral("3")); }, true, {"3", "SEGURIDAD SOCIAL"}, {"Field 'NOM_XX' not found"},
+         "3|ANTES|N", "", " AND 1=0"},
+        {"LookUpFieldQueNoEsColumnaTresVeces", kEsquemas, todas, todas, {}, QStringLiteral("NO_HAY"), true,
+         [] { ElegirConEnter(QStringLiteral("3")); }, true, {"3", "SEGURIDAD SOCIAL", "S"}, {kLookUp, kLookUp, kLookUp},
+         "3|SEGURIDAD SOCIAL|S", kPrevio, " AND 1=0"},
+        {"LookUpFieldYBusquedaDeTextoSinMayusculas", kEsquemas, todas, todas, {}, QStringLiteral(" nom_cont "), true,
+         [] {
+             Captura->CmbCampos->SetItemIndex(1);
+             Captura->edtBusqueda->SetFocus();
+             QTest::keyClicks(Captura->edtBusqueda->Widget(), QStringLiteral("prov"));
+             EXPECT_EQ(Fila(), 2);
+             Enter();
+         },
+         true, {"2", "PROVISIONES PRESTACIONES", "N"}, {}, "2|PROVISIONES PRESTACIONES|N", "PROVISIONES PRESTACIONES",
+         " AND 1=0"},
+        {"UnaLetraEnUnaBusquedaNumericaSeDeshace", kEsquemas, {"COD_CONT"}, {"COD_CONT"}, {}, QString(), true,
+         [] {
+             Captura->edtBusqueda->SetFocus();
+             QTest::keyClicks(Captura->edtBusqueda->Widget(), QStringLiteral("2"));
+             Captura->edtValor->SetText(QStringLiteral("algo"));
+             QTest::keyClicks(Captura->edtBusqueda->Widget(), QStringLiteral("a"));
+             EXPECT_EQ(Captura->edtBusqueda->Text(), QStringLiteral("2"));
+             EXPECT_EQ(Captura->edtValor->Text(), QString());
+             EXPECT_EQ(Fila(), 2);
+             // The search column changed: both texts go.
+             Captura->edtValor->SetText(QStringLiteral("x"));
+             Captura->CmbCampos->OnClick(Captura->CmbCampos);
+             EXPECT_EQ(Captura->edtBusqueda->Text(), QString());
+             EXPECT_EQ(Captura->edtValor->Text(), QString());
+             Esc();
+         },
+         false, {kPrevio}, {}, "9|ANTES|N", kPrevio, " AND 1=0"},
+    };
+}
+
+class CasosDeCaptura : public CapturaFixture, public ::testing::WithParamInterface<Caso> {};
+
+} // namespace
+
+TEST_P(CasosDeCaptura, TheCaptureDoesWhatItsButtonAndTheUserSay)
+{
+    const Caso& caso = GetParam();
+    TZPField* boton = Boton(caso.sql, caso.variables, caso.destino, caso.titulos);
+    boton->SetLookUpField(caso.lookUp);
+    boton->Valores()->SetStrings({kPrevio});
+    boton->SetValorLookUp(kPrevio);
+    if (caso.editar)
+        destino->Edit();
+
+    Messages mensajes;
+    ModalDriver modal;
+    modal.Then([&](TForm* forma) {
+        ASSERT_EQ(forma, Captura);
+        Activar(forma);
+        caso.dialogo();
+    });
+    const bool aceptado = AbrirCaptura(boton);
+
+    EXPECT_EQ(modal.Seen(), 1);
+    EXPECT_EQ(aceptado, caso.aceptado);
+    EXPECT_EQ(boton->Valores()->Strings(), caso.valores);
+    EXPECT_EQ(mensajes.Texts(), caso.mensajes);
+    EXPECT_EQ(Registro(), caso.registro);
+    EXPECT_EQ(boton->ValorLookUp(), caso.valorLookUp);
+    EXPECT_EQ(destino->State(), caso.editar ? dsEdit : dsBrowse);
+    // The columns first, with a condition that is never true; then the rows.
+    const QStringList textos = TextosTemporal();
+    ASSERT_GE(textos.size(), 2);
+    EXPECT_TRUE(textos[0].endsWith(caso.columnas)) << textos[0].toStdString();
+    EXPECT_EQ(textos[1].trimmed(), boton->SQL()->Text().trimmed());
+    // The button's own lists are as they were; the dataset is closed again.
+    EXPECT_EQ(boton->Variables()->Strings(), caso.variables);
+    EXPECT_EQ(boton->Destino()->Strings(), caso.destino);
+    EXPECT_FALSE(Captura->CdsTmp->Active());
+    EXPECT_FALSE(Captura->Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Captura, CasosDeCaptura, ::testing::ValuesIn(Casos()),
+                         [](const ::testing::TestParamInfo<Caso>& info) { return std::string(info.param.nombre); });
