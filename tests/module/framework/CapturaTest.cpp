@@ -212,3 +212,137 @@ TEST_P(CasosDeCaptura, TheCaptureDoesWhatItsButtonAndTheUserSay)
 
 INSTANTIATE_TEST_SUITE_P(Captura, CasosDeCaptura, ::testing::ValuesIn(Casos()),
                          [](const ::testing::TestParamInfo<Caso>& info) { return std::string(info.param.nombre); });
+
+TEST_F(CapturaFixture, AnyOtherTagOpensTheCriteriaFirstAndTheirValuesTravelBound)
+{
+    TZPField* boton = Boton(kEsquemas, {"COD_CONT"}, {"COD_CONT"}, {"Código", "Nombre", "Clave"});
+    boton->SetTag(7);
+    ModalDriver modal;
+    modal.Then([](TForm* criterios) {
+        EXPECT_EQ(criterios->Name(), QStringLiteral("FrmZSDBQbe"));
+        // The criteria name the columns by their titles.
+        EXPECT_EQ(qobject_cast<TLabel*>(criterios->FindComponent(QStringLiteral("LblCampo_COD_CONT")))->Caption(),
+                  QStringLiteral("Código"));
+        qobject_cast<TComboBox*>(criterios->FindComponent(QStringLiteral("CmbOper_NOM_CONT")))
+            ->SetItemIndex(TZSDBQbe::opContiene);
+        qobject_cast<TEdit*>(criterios->FindComponent(QStringLiteral("EdtValor_NOM_CONT")))->SetText(QStringLiteral("seguridad"));
+        qobject_cast<TButton*>(criterios->FindComponent(QStringLiteral("BtnAceptar")))->Click();
+    });
+    modal.Then([](TForm* forma) {
+        EXPECT_EQ(forma, Captura);
+        EXPECT_EQ(Captura->CdsTmp->RecordCount(), 1);
+        EXPECT_EQ(Fila(), 3);
+        Captura->BitBtnAceptar->Click();
+    });
+    EXPECT_TRUE(AbrirCaptura(boton));
+    EXPECT_EQ(modal.Seen(), 2);
+    EXPECT_EQ(boton->Valores()->Strings(), QStringList{"3"});
+    const AperturaVista& conFilas = aperturas->last();
+    EXPECT_FALSE(conFilas.texto.contains(QStringLiteral("SEGURIDAD"), Qt::CaseInsensitive)) << conFilas.texto.toStdString();
+    ASSERT_EQ(conFilas.parametros.size(), 1);
+    EXPECT_EQ(conFilas.parametros[0].value.toString(), QStringLiteral("%SEGURIDAD%"));
+}
+
+TEST_F(CapturaFixture, CancellingAfterAnAcceptedCaptureKeepsTheEarlierValues)
+{
+    TZPField* boton = Boton(kEsquemas, {"COD_CONT", "NOM_CONT"}, {"COD_CONT", "NOM_CONT"});
+    ModalDriver modal;
+    modal.Then([](TForm* forma) {
+        Activar(forma);
+        ElegirConEnter(QStringLiteral("2"));
+    });
+    modal.Then([](TForm* forma) {
+        Activar(forma);
+        // The dialog opens afresh: no search text is left from before.
+        EXPECT_EQ(Captura->edtBusqueda->Text(), QString());
+        Captura->BitBtn2->Click();
+    });
+    EXPECT_TRUE(AbrirCaptura(boton));
+    EXPECT_FALSE(AbrirCaptura(boton));
+    EXPECT_EQ(boton->Valores()->Strings(), (QStringList{"2", "PROVISIONES PRESTACIONES"}));
+    EXPECT_EQ(Registro(), QStringLiteral("9|ANTES|N"));
+}
+
+TEST_F(CapturaFixture, AQueryTheServerRefusesOpensNoDialogAndChangesNothing)
+{
+    // WHERE inside a word counts: " AND 1=0" follows a text without WHERE.
+    TZPField* boton = Boton({"SELECT COD_CONT, NOM_CONT AS NOWHERE_NAME", "FROM NM_PILGO"}, {"COD_CONT"}, {"COD_CONT"});
+    boton->Valores()->SetStrings({kPrevio});
+    destino->Edit();
+    ModalDriver modal;
+    EXPECT_THROW(AbrirCaptura(boton), EDatabaseError);
+    EXPECT_EQ(modal.Seen(), 0);
+    ASSERT_EQ(TextosTemporal().size(), 1);
+    EXPECT_TRUE(TextosTemporal()[0].endsWith(QStringLiteral(" AND 1=0")));
+    EXPECT_EQ(Captura->ZSDBQbe1->Tag(), 1);
+    EXPECT_EQ(boton->Valores()->Strings(), QStringList{kPrevio});
+    EXPECT_EQ(Registro(), QStringLiteral("9|ANTES|N"));
+    EXPECT_EQ(destino->State(), dsEdit);
+    EXPECT_FALSE(Captura->CdsTmp->Active());
+    EXPECT_FALSE(Captura->Visible());
+}
+
+TEST_F(CapturaFixture, ABlankShortDateFormatBecomesDayMonthYearForTheWholeProcess)
+{
+    const struct {
+        QString antes, despues;
+    } casos[] = {{QString(), "dd/MM/yyyy"}, {"  ", "dd/MM/yyyy"}, {"yyyy-MM-dd", "yyyy-MM-dd"}};
+    TZPField* boton = Boton(kEsquemas, {"COD_CONT"}, {"COD_CONT"});
+    for (const auto& caso : casos) {
+        SetShortDateFormat(caso.antes);
+        ModalDriver modal;
+        modal.Then([](TForm*) { Captura->BitBtn2->Click(); });
+        AbrirCaptura(boton);
+        EXPECT_EQ(ShortDateFormat(), caso.despues);
+        EXPECT_EQ(Captura->ZSDBQbe1->FormatoFecha(), caso.despues);
+        EXPECT_TRUE(Captura->ZSDBQbe1->UsarFormatoFecha());
+    }
+}
+
+TEST_F(CapturaFixture, TheDestinationFieldsTagIsRaisedBy1000WhileWrittenAndRestoredAlsoOnARefusal)
+{
+    TZPField* boton = Boton(kEsquemas, {"COD_CONT", "NOM_CONT"}, {"COD_CONT", "NOM_CONT"});
+    codCont->SetTag(5);
+    nomCont->SetTag(5);
+    QList<int> vistos;
+    codCont->OnValidate = [&](TField* f) { vistos << f->Tag(); };
+    nomCont->OnValidate = [&](TField* f) {
+        vistos << f->Tag();
+        if (f->AsString() == QLatin1String("SEGURIDAD SOCIAL"))
+            throw Exception(QStringLiteral("Nombre no permitido"));
+    };
+    destino->Edit();
+
+    Messages mensajes;
+    ModalDriver modal;
+    modal.Then([](TForm* forma) {
+        Activar(forma);
+        ElegirConEnter(QStringLiteral("2"));
+    });
+    EXPECT_TRUE(AbrirCaptura(boton));
+    EXPECT_EQ(vistos, (QList<int>{1005, 1005}));
+    EXPECT_EQ(codCont->Tag(), 5);
+    EXPECT_EQ(nomCont->Tag(), 5);
+    EXPECT_EQ(Registro(), QStringLiteral("2|PROVISIONES PRESTACIONES|N"));
+
+    // Refused: a double click shows the error and the dialog stays; Aceptar
+    // then closes it as accepted, and the values of both copies are kept.
+    vistos.clear();
+    modal.Then([](TForm* forma) {
+        Activar(forma);
+        Captura->edtBusqueda->SetFocus();
+        QTest::keyClicks(Captura->edtBusqueda->Widget(), QStringLiteral("3"));
+        DobleClic(2);
+        EXPECT_EQ(Captura->ModalResult(), mrNone);
+        EXPECT_TRUE(Captura->Visible());
+        QTest::mouseClick(Captura->BitBtnAceptar->Widget(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(AbrirCaptura(boton));
+    EXPECT_EQ(vistos, (QList<int>{1005, 1005, 1005, 1005}));
+    EXPECT_EQ(codCont->Tag(), 5);
+    EXPECT_EQ(nomCont->Tag(), 5);
+    EXPECT_EQ(mensajes.Texts(), (QStringList{"Nombre no permitido", "Nombre no permitido"}));
+    EXPECT_EQ(Registro(), QStringLiteral("3|PROVISIONES PRESTACIONES|N"));
+    EXPECT_EQ(destino->State(), dsEdit);
+    EXPECT_EQ(boton->Valores()->Strings(), (QStringList{"3", "SEGURIDAD SOCIAL", "3", "SEGURIDAD SOCIAL"}));
+}
