@@ -37,9 +37,7 @@ private:
 void CapturaFixture::SetUp()
 {
     formatoAntes = ShortDateFormat();
-    db = std::make_unique<TestDatabase>(Backend::SQLite);
-    CreateDemoDatabase(db->Settings(), kClave);
-    zserver::SetDefaultDatabaseSettings(db->Settings());
+    db = std::make_unique<DemoServer>(kClave);
     std::weak_ptr<QList<AperturaVista>> vistas = aperturas;
     zclient::RegisterServer(zserver::kProgId, [vistas](const zclient::ConnectionSettings& s) {
         return std::unique_ptr<zclient::IAppServer>(
@@ -71,7 +69,6 @@ void CapturaFixture::TearDown()
     FreeAndNil(Captura);
     duenio->Free();
     zclient::RegisterServer(zserver::kProgId, &zserver::CreateDefaultServer);
-    zserver::SetDefaultDatabaseSettings(std::nullopt);
     db.reset();
     SetShortDateFormat(formatoAntes);
 }

@@ -12,7 +12,7 @@
 #include "DLLUFORM.h"
 #include "DataTestSupport.h"
 #include "SDCOMConnection.h"
-#include "TestDatabases.h"
+#include "DemoServer.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -45,7 +45,7 @@ protected:
     // Inside a modal action: the dialog active and ready for keys.
     static void Activar(TForm* forma);
 
-    std::unique_ptr<TestDatabase> db;
+    std::unique_ptr<DemoServer> db;
     TComponent* duenio = nullptr;
     SDCOMConnection* conexion = nullptr;
     TMemDataSet* destino = nullptr;
