@@ -3,6 +3,7 @@
 // its columns, the query for its rows, the first page of the grid drawn),
 // and an incremental search typed key by key up to the last row's code.
 #include "AppServer.h"
+#include "BenchDemo.h"
 #include "Application.h"
 #include "DLLUFORM.h"
 #include "SDCOMConnection.h"
@@ -39,18 +40,9 @@ public:
     World()
     {
         settings.sqliteFile = dir.filePath(QStringLiteral("bench.sqlite"));
+        zbench::CreateDemoFile(settings, kPassword);
         {
-            zserver::Database db(settings);
-            zserver::Transaction tx(db);
-            zserver::CreateSchema(db);
-            zserver::LoadDemoData(db, kPassword, zserver::HashCost::Minimum);
-            tx.Commit();
-        }
-        {
-            QSqlDatabase plain = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-plain"));
-            plain.setDatabaseName(settings.sqliteFile);
-            if (!plain.open())
-                std::abort();
+            QSqlDatabase plain = zbench::OpenPlain(settings.sqliteFile, QStringLiteral("bench-plain"));
             QSqlQuery q(plain);
             plain.transaction();
             Check(q.prepare(QStringLiteral(
@@ -104,14 +96,8 @@ public:
     TZPField* button = nullptr;
 };
 
+// Made by main, inside the application's lifetime.
 World* gWorld = nullptr;
-
-World& TheWorld()
-{
-    if (!gWorld)
-        gWorld = new World;
-    return *gWorld;
-}
 
 // The first page of the grid, drawn as the screen would.
 void DrawGrid()
@@ -121,7 +107,7 @@ void DrawGrid()
 
 void BM_OpenList10000(benchmark::State& state)
 {
-    World& w = TheWorld();
+    World& w = *gWorld;
     qint64 rowsRead = 0;
     int rows = 0;
     SetModalHook([&](TForm* form) {
@@ -142,7 +128,7 @@ void BM_OpenList10000(benchmark::State& state)
 
 void BM_IncrementalSearchToTheLastRow(benchmark::State& state)
 {
-    World& w = TheWorld();
+    World& w = *gWorld;
     const QString last = Code(kRows - 1);
     SetModalHook([&](TForm* form) {
         TEdit* search = Captura->edtBusqueda;
@@ -174,8 +160,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    World world;
+    gWorld = &world;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    delete gWorld;
+    gWorld = nullptr;
     return 0;
 }

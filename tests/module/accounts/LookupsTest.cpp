@@ -7,7 +7,7 @@
 #include "DLLUFORM.h"
 #include "SDCOMConnection.h"
 
-#include <QTableView>
+#include <QScopeGuard>
 
 using namespace ztest;
 
@@ -70,7 +70,9 @@ TEST_F(Lookups, EachHandlerBuildsItsLinesForTheCurrentCompanyAndScheme)
 {
     Cuentas()->Edit();
     Cuentas()->FieldByName(QStringLiteral("COD_CONT"))->SetAsInteger(3);
+    const int empresa = Application()->Tag();
     Application()->SetTag(12);
+    auto restaurar = qScopeGuard([empresa] { Application()->SetTag(empresa); });
     const struct {
         Boton boton;
         Manejador manejador;

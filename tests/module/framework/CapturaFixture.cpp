@@ -45,13 +45,8 @@ void CapturaFixture::SetUp()
     });
 
     duenio = new TComponent(nullptr);
-    conexion = new SDCOMConnection(duenio);
+    conexion = DemoConnection<SDCOMConnection>(duenio, kClave);
     conexion->SetName(QStringLiteral("DCOMCnction"));
-    conexion->SetServerName(zserver::kProgId);
-    zclient::ConnectionSettings settings;
-    settings.user = zserver::kDemoLogin;
-    settings.password = kClave;
-    conexion->SetSettings(settings);
 
     destino = new TMemDataSet(duenio);
     destino->SetName(QStringLiteral("QryEsquemas"));
