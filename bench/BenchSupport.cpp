@@ -1,6 +1,7 @@
 #include "BenchSupport.h"
 
 #include "Application.h"
+#include "BenchDemo.h"
 #include "DNmVemdo.h"
 #include "Descriptions.h"
 #include "SDCOMConnection.h"
@@ -33,7 +34,7 @@ const QStringList kColumns = {"ACT_USUA", "ACT_HORA", "ACT_ESTA", "COD_EMPR", "C
 
 int gDatabases = 0;
 
-QSqlDatabase OpenPlain(const QString& name, const zserver::DatabaseSettings& s)
+QSqlDatabase OpenPlainOf(const QString& name, const zserver::DatabaseSettings& s)
 {
     const bool sqlite = s.dialect == zserver::Dialect::SQLite;
     QSqlDatabase db = QSqlDatabase::addDatabase(sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), name);
@@ -139,14 +140,8 @@ BenchDatabase::BenchDatabase(Db db) : FKind(db)
         // A later key wins in libpq.
         FSettings.connection = PgServer() + QStringLiteral(" dbname=") + FPgDatabase;
     }
-    {
-        zserver::Database server(FSettings);
-        zserver::Transaction tx(server);
-        zserver::CreateSchema(server);
-        zserver::LoadDemoData(server, kPassword, zserver::HashCost::Minimum);
-        tx.Commit();
-    }
-    OpenPlain(FPlainName, FSettings);
+    CreateDemoFile(FSettings, kPassword);
+    OpenPlainOf(FPlainName, FSettings);
 }
 
 BenchDatabase::~BenchDatabase()

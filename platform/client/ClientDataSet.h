@@ -49,7 +49,7 @@ protected:
     // Takes the packet's rows over: each value is converted once and moved.
     void LoadPacket(zclient::DataPacket&& packet);
     // The server of RemoteServer; raises a clear error when there is none.
-    zclient::IAppServer* Server() const;
+    virtual zclient::IAppServer* Server() const;
     // Carries one change to the provider; raising refuses it. Local by default.
     virtual void ApplyDelta(zclient::Delta& /*delta*/) {}
 
