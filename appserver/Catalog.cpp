@@ -223,6 +223,10 @@ ByName MakeByName()
 
 const ColumnMeta* TableDef::Column(const QString& columnName) const
 {
+    // Names come spelled as the catalog spells them nearly always.
+    for (const ColumnMeta& c : columns)
+        if (c.name == columnName)
+            return &c;
     for (const ColumnMeta& c : columns)
         if (c.name.compare(columnName, Qt::CaseInsensitive) == 0)
             return &c;

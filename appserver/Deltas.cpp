@@ -127,20 +127,22 @@ void DoInsert(Database& db, const TableDef& table, const Row& values)
             throw EDatabaseError(QStringLiteral("Falta el valor de %1 en %2; el registro no se guardó")
                                      .arg(c.name, table.name));
     }
-    QStringList names, marks;
-    QList<QPair<QString, QVariant>> binds;
-    int n = 0;
-    for (const auto& [c, value] : values) {
-        names << c->name;
-        const QString p = QStringLiteral("V%1").arg(n++);
-        marks << QLatin1Char(':') + p;
-        binds.append({p, value});
+    // The same columns give the same text, so the connection's prepared
+    // statement of it is found again.
+    QString sql = QStringLiteral("INSERT INTO ") + table.name + QStringLiteral(" (");
+    QString marks;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (i > 0) {
+            sql += QStringLiteral(", ");
+            marks += QStringLiteral(", ");
+        }
+        sql += values[i].first->name;
+        marks += QStringLiteral(":V") + QString::number(i);
     }
-    BoundStatement st(db.Writer(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                       .arg(table.name, names.join(QStringLiteral(", ")),
-                                            marks.join(QStringLiteral(", "))));
-    for (const auto& [name, value] : binds)
-        st.Bind(name, value);
+    sql += QStringLiteral(") VALUES (") + marks + u')';
+    BoundStatement st(db.Writer(), sql);
+    for (qsizetype i = 0; i < values.size(); ++i)
+        st.Bind(QStringLiteral("V") + QString::number(i), values[i].second);
     st.Exec();
 }
 

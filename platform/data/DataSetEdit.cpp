@@ -158,24 +158,30 @@ void TDataSet::CheckRequiredFields()
 void TDataSet::CheckUniqueIndexes()
 {
     QString signature;
-    QList<TUniqueKeys::Index> indexes;
     for (int i = 0; i < FIndexDefs->Count(); ++i) {
         const TIndexDef* def = FIndexDefs->Items(i);
-        if (!def->Unique() || def->FieldNames().isEmpty())
-            continue;
-        signature += def->Name() + u'|' + def->Fields() + u'|' + def->Options().join(u',') + u'\n';
-        TUniqueKeys::Index index;
-        index.name = def->Name();
-        index.fieldNames = def->FieldNames();
-        index.caseInsensitive = def->CaseInsensitive();
-        for (const QString& name : index.fieldNames)
-            index.columns << FFields.FieldByName(name)->Index();
-        indexes << index;
+        if (def->Unique() && !def->FieldNames().isEmpty())
+            signature += def->Name() + u'|' + def->Fields() + u'|' + def->Options().join(u',') + u'\n';
     }
-    if (indexes.isEmpty())
+    if (signature.isEmpty())
         return;
-    if (!FKeys.Matches(signature))
+    // The counted keys are built once for the indexes as they stand.
+    if (!FKeys.Matches(signature)) {
+        QList<TUniqueKeys::Index> indexes;
+        for (int i = 0; i < FIndexDefs->Count(); ++i) {
+            const TIndexDef* def = FIndexDefs->Items(i);
+            if (!def->Unique() || def->FieldNames().isEmpty())
+                continue;
+            TUniqueKeys::Index index;
+            index.name = def->Name();
+            index.fieldNames = def->FieldNames();
+            index.caseInsensitive = def->CaseInsensitive();
+            for (const QString& name : index.fieldNames)
+                index.columns << FFields.FieldByName(name)->Index();
+            indexes << index;
+        }
         FKeys.Build(signature, std::move(indexes), FRows);
+    }
     const QVariantList* previous = FState == dsEdit ? &StoredRecord() : nullptr;
     if (const TUniqueKeys::Index* index = FKeys.Conflict(FBuffer, previous))
         throw EDatabaseError(QStringLiteral("Ya existe un registro con la misma llave (%1)").arg(index->fieldNames.join(QStringLiteral(", "))));
