@@ -159,6 +159,40 @@ TEST(BoundStatement, EveryPlaceholderGetsAValueOrTheStatementDoesNotRun)
     }
 }
 
+TEST(BoundStatement, ATextRunsAgainWithNewValuesAndAResultBeingReadKeepsItsRows)
+{
+    ztest::TestDatabase tdb(ztest::Backend::SQLite);
+    Database db(tdb.Settings());
+    ExecSql(db.Writer(), QStringLiteral("CREATE TABLE T (A INTEGER, B VARCHAR(5))"));
+    const QString insert = QStringLiteral("INSERT INTO T (A, B) VALUES (:A, :B)");
+    for (int a = 1; a <= 3; ++a) {
+        BoundStatement st(db.Writer(), insert);
+        st.Bind(QStringLiteral("A"), a);
+        st.Bind(QStringLiteral("B"), QString::number(a * 10));
+        st.Exec();
+    }
+    EXPECT_EQ(tdb.Count(QStringLiteral("SELECT COUNT(*) FROM T WHERE B = CAST(A * 10 AS TEXT)")), 3);
+
+    const QString select = QStringLiteral("SELECT A FROM T WHERE A >= :LOW ORDER BY A");
+    BoundStatement outer(db.Writer(), select);
+    outer.Bind(QStringLiteral("LOW"), 1);
+    QSqlQuery& rows = outer.Exec();
+    ASSERT_TRUE(rows.next());
+    EXPECT_EQ(rows.value(0).toInt(), 1);
+    {
+        BoundStatement inner(db.Writer(), select);
+        inner.Bind(QStringLiteral("LOW"), 3);
+        QSqlQuery& q = inner.Exec();
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), 3);
+        EXPECT_FALSE(q.next());
+    }
+    QList<int> rest;
+    while (rows.next())
+        rest << rows.value(0).toInt();
+    EXPECT_EQ(rest, QList<int>({2, 3}));
+}
+
 TEST(Database, ConnectionsAreRemovedWithTheInstanceAndKeepToTheirThread)
 {
     ztest::TestDatabase tdb(ztest::Backend::SQLite);
