@@ -2,9 +2,14 @@
 // 10,000 and at 50,000 rows held (the median of the 1,000 posts after each
 // mark), beside plain autocommit INSERTs into a table of the same sizes, so
 // that growth of the database itself is told from growth of the dataset.
-// "growth" is the cost at 50,000 over the cost at 10,000.
+// "growth" is the cost at 50,000 over the cost at 10,000. The noise of the
+// database is left out by BM_PostsInARow_DataSetAlone: the same posts into
+// a dataset of the platform with the account record's fields and key that
+// stores its rows itself, so only the rows held can make a post dearer.
 #include "BenchSupport.h"
 
+#include "DataSet.h"
+#include "FieldTypes.h"
 #include "SClientDataSet.h"
 
 #include <QCoreApplication>
@@ -79,6 +84,67 @@ void BM_PostsInARow(benchmark::State& state, Db kind)
 void BM_PostsInARow_SQLite(benchmark::State& state) { BM_PostsInARow(state, Db::SQLite); }
 void BM_PostsInARow_PostgreSQL(benchmark::State& state) { BM_PostsInARow(state, Db::PostgreSQL); }
 
+TField* FieldOf(const zclient::ColumnMeta& column, TDataSet* owner)
+{
+    using zclient::ColumnType;
+    TFieldType type = ftString;
+    switch (column.type) {
+    case ColumnType::SmallInt:
+        type = ftSmallint;
+        break;
+    case ColumnType::Integer:
+        type = ftInteger;
+        break;
+    case ColumnType::Float:
+        type = ftFloat;
+        break;
+    case ColumnType::DateTime:
+        type = ftDateTime;
+        break;
+    default:
+        break;
+    }
+    TField* field = CreateFieldOfType(type, owner);
+    field->SetFieldName(column.name);
+    if (type == ftString)
+        field->SetSize(column.size);
+    field->SetDataSet(owner);
+    return field;
+}
+
+void BM_PostsInARow_DataSetAlone(benchmark::State& state)
+{
+    Marks alone;
+    for (auto _ : state) {
+        auto* ds = new TDataSet(nullptr);
+        QStringList key;
+        for (const zclient::ColumnMeta& column : zserver::Table(QStringLiteral("NM_VEMDO")).columns) {
+            FieldOf(column, ds);
+            if (column.key)
+                key << column.name;
+        }
+        ds->IndexDefs()->AddIndexDef(QStringLiteral("QryNmVemdoIndex1"), key.join(u';'), {QStringLiteral("ixPrimary")});
+        ds->Open();
+        QElapsedTimer timer;
+        for (int n = 0; n < kPosts; ++n) {
+            const QVariantMap values = Account(kCompany, n);
+            timer.start();
+            ds->Append();
+            for (auto it = values.cbegin(); it != values.cend(); ++it)
+                ds->FieldByName(it.key())->SetValue(it.value());
+            ds->Post();
+            alone.Add(n, timer.nsecsElapsed() / 1e3);
+        }
+        if (ds->RecordCount() != kPosts)
+            state.SkipWithError("the posts did not all stay in the dataset");
+        ds->Free();
+    }
+    state.counters["dataset_us_10k"] = Median(alone.at10k);
+    state.counters["dataset_us_50k"] = Median(alone.at50k);
+    state.counters["growth"] = Median(alone.at50k) / Median(alone.at10k);
+}
+
+BENCHMARK(BM_PostsInARow_DataSetAlone)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PostsInARow_SQLite)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PostsInARow_PostgreSQL)->Unit(benchmark::kMillisecond)->Iterations(1);
 
