@@ -297,8 +297,10 @@ public:
                               Flow{"25050501", "SALARIOS POR PAGAR"}, Flow{"23700501", "APORTES EPS"}})
             Row("VI_CFLUJ", {{"COD_EMPR", 1}, {"COD_CUEN", f.code}, {"NOM_CUEN", QString::fromUtf8(f.name)}});
 
-        // The accounting system's master: one account with a nature that the
-        // record rules refuse, and two that NM_CTACO already knows.
+        // The accounting system's master: of company 1, four accounts that
+        // NM_CTACO already knows (those the account definitions hold), two
+        // new ones (third parties "S" and "N") and one with a nature that the
+        // record rules refuse.
         struct Master {
             int company, serial;
             const char *code, *name, *nature, *thirdParty, *costCentre;
@@ -324,7 +326,7 @@ public:
                              {"CUE_MCCO", m.costCentre},
                              {"CUE_MPRO", "N"},
                              {"CUE_MARE", "N"}});
-        for (const char* code : {"510506", "250505"})
+        for (const char* code : {"510506", "510527", "250505", "237005"})
             Row("NM_CTACO", {{"COD_EMPR", 1}, {"COD_CUEN", code}});
     }
 

@@ -258,6 +258,15 @@ public:
     // company change gives it back to QryNmVemdo.
     QString SqlOrig() const { return gStSqlOrig; }
 
+    // Import of accounts from the accounting system's account master
+    // (DNmVemdoTraslado.cpp). No command of the module runs it: a caller
+    // outside the module invokes TrasladarCuentasOrvex by name.
+    Q_INVOKABLE void TrasladarCuentasOrvex();
+    Q_INVOKABLE void VerificaExitenciaTabla();
+    Q_INVOKABLE void SeleccionDeCuentas();
+    Q_INVOKABLE void CopiarCuentas();
+    Q_INVOKABLE bool ExisteCuenta(const QString& pStCUE_CODI);
+
     SClientDataSet* QryNmVemdo = nullptr;
     TStringField* QryNmVemdoACT_USUA = nullptr;
     TDateTimeField* QryNmVemdoACT_HORA = nullptr;

@@ -43,7 +43,10 @@ private:
 
 void FormaCuentas::SetUp()
 {
-    db = std::make_unique<TestDatabase>(Backend::SQLite);
+    // The form runs over the backend its test executable covers.
+    const Backend backend = TestBackends().front();
+    ZTEST_REQUIRE_DATABASE(backend);
+    db = std::make_unique<TestDatabase>(backend);
     CreateDemoDatabase(db->Settings(), kClave);
     zserver::SetDefaultDatabaseSettings(db->Settings());
     std::weak_ptr<LlamadasProgramas> programasDeLaPrueba = programas;
