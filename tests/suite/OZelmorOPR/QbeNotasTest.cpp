@@ -175,6 +175,24 @@ TEST_P(Server, ADateOnADateTimeFieldStandsForItsWholeDay)
     }
 }
 
+// A dialog made anew puts a new button over the same dataset: its criteria
+// start empty and the old button's criteria do not stay in the text.
+TEST_P(Server, ANewButtonOverTheDatasetStartsFromTheTextWithoutTheOldCriteria)
+{
+    qbe->AsignarCriterio(QStringLiteral("COD_CUEN"), TZSDBQbe::opIgual, QStringLiteral("77000001"));
+    qbe->Zquery(QString());
+    ASSERT_EQ(ds->RecordCount(), 1);
+
+    auto* otro = new TZSDBQbe(owner);
+    otro->SetTag(1);
+    otro->SetDataset(ds);
+    otro->Inicializar(false);
+    otro->Zquery(QStringLiteral("  AND 1=0"));
+    EXPECT_EQ(ds->RecordCount(), 0);
+    otro->Zquery(QString());
+    EXPECT_EQ(ds->RecordCount(), Company1(QStringLiteral("1 = 1")));
+}
+
 TEST_P(Server, TheParameterSetupEventRunsBeforeEveryOpen)
 {
     QStringList seen;
