@@ -46,9 +46,7 @@ void FormaCuentas::SetUp()
     // The form runs over the backend its test executable covers.
     const Backend backend = TestBackends().front();
     ZTEST_REQUIRE_DATABASE(backend);
-    db = std::make_unique<TestDatabase>(backend);
-    CreateDemoDatabase(db->Settings(), kClave);
-    zserver::SetDefaultDatabaseSettings(db->Settings());
+    db = std::make_unique<DemoServer>(kClave, backend);
     std::weak_ptr<LlamadasProgramas> programasDeLaPrueba = programas;
     zclient::RegisterServer(zserver::kProgId, [programasDeLaPrueba](const zclient::ConnectionSettings& s) {
         return std::unique_ptr<zclient::IAppServer>(
@@ -61,7 +59,6 @@ void FormaCuentas::TearDown()
 {
     Liberar();
     zclient::RegisterServer(zserver::kProgId, &zserver::CreateDefaultServer);
-    zserver::SetDefaultDatabaseSettings(std::nullopt);
     db.reset();
 }
 
