@@ -49,6 +49,8 @@ TEST_P(Accounts, EveryDatasetOpensThroughItsProviderWithItsFieldsBound)
         QVariantList values; // for ReConsultar; none: a plain open
         const char* count;   // the same rows through plain SQL
     } cases[] = {
+        // First: the display names of the account records use it too.
+        {d->QryTemporal, {}, "SELECT COUNT(*) FROM NM_UNEST WHERE COD_EMPR = 1 AND COD_UNES = 2"},
         {d->QryNmVemdo, {}, "SELECT COUNT(*) FROM NM_VEMDO"},
         {d->QryIcCuent, {1}, "SELECT COUNT(*) FROM IC_CUENT WHERE COD_EMPR = 1"},
         {d->QryCnCuentas, {1}, "SELECT COUNT(*) FROM CN_CUENT WHERE COD_EMPR = 1"},
@@ -56,7 +58,6 @@ TEST_P(Accounts, EveryDatasetOpensThroughItsProviderWithItsFieldsBound)
         {d->QryManejoClave, {1, 2}, "SELECT COUNT(*) FROM NM_PILGO WHERE COD_EMPR = 1 AND COD_CONT = 2"},
         {d->QryNmParic, {3}, "SELECT COUNT(*) FROM NM_PARIC WHERE COD_EMPR = 3"},
         {d->QryGnCcost, {1}, "SELECT COUNT(*) FROM GN_CCOST WHERE COD_EMPR = 1"},
-        {d->QryTemporal, {}, "SELECT COUNT(*) FROM NM_UNEST WHERE COD_EMPR = 1 AND COD_UNES = 2"},
         {d->QryGnEmpre, {3}, "SELECT COUNT(*) FROM GN_EMPRE WHERE COD_EMPR = 3"},
         {d->QryGnEmpre2, {1}, "SELECT COUNT(*) FROM GN_EMPRE WHERE COD_EMPR = 1"},
     };
@@ -70,6 +71,9 @@ TEST_P(Accounts, EveryDatasetOpensThroughItsProviderWithItsFieldsBound)
         const int expected = db->Count(QString::fromLatin1(c.count));
         EXPECT_GT(expected, 0) << name << ": the demo data leaves the case empty";
         EXPECT_EQ(c.ds->RecordCount(), expected) << name;
+        if (c.ds == d->QryTemporal) {
+            EXPECT_EQ(c.ds->FieldByName(QStringLiteral("NOM_UNES"))->AsString(), QStringLiteral("UNIDAD INDUSTRIAL"));
+        }
         for (TField* f : c.ds->Fields()) {
             if (f->IsCalculated())
                 continue;
@@ -86,7 +90,6 @@ TEST_P(Accounts, EveryDatasetOpensThroughItsProviderWithItsFieldsBound)
     EXPECT_EQ(d->QryNmParicMAN_ARBO->AsString(), QStringLiteral("S"));
     EXPECT_EQ(d->QryNmParicNUM_NIVE->AsInteger(), 1);
     EXPECT_EQ(d->QryManejoClaveMAN_CLAV->AsString(), QStringLiteral("N"));
-    EXPECT_EQ(d->QryTemporal->FieldByName(QStringLiteral("NOM_UNES"))->AsString(), QStringLiteral("UNIDAD INDUSTRIAL"));
     EXPECT_EQ(d->QryGnEmpre2NOM_EMPR->AsString(), QStringLiteral("ZELMOR DEMOSTRACIÓN S.A."));
     EXPECT_FALSE(d->QryGnEmpre2BMP_REPO->AsBytes().isEmpty());
     // The dataset without persistent fields makes its own from the packet.
