@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPixmap>
+#include <QTableView>
 #include <QTemporaryDir>
 
 using namespace ztest;
@@ -127,6 +129,31 @@ TEST_P(Nombres, AFailingNameReachesTheWriteWithTheScratchQueryClosed)
     Escribir("NOM_CUEN", "SUELDOS");
     EXPECT_EQ(Nombre("DtfNmbUnes"), QStringLiteral("UNIDAD CONSUMO"));
     Cuentas()->Cancel();
+}
+
+TEST_P(Nombres, ANameThatFailsWhileTheGridDrawsIsShownOnceAfterTheDrawing)
+{
+    Mostrar();
+    TZelmorDBgrid* grid = FrmNmVemdo->DBGFrm();
+    peticiones->antesDeAbrir = [](const QString& proveedor, const QString&) {
+        if (proveedor == QLatin1String("DtsGnEmpre"))
+            throw EDatabaseError(QStringLiteral("GN_EMPRE no responde"));
+    };
+    Messages mensajes;
+    // The move itself calculates the new current record: its caller hears it.
+    EXPECT_EQ(Rechazo([&] { Cuentas()->Last(); }), QStringLiteral("GN_EMPRE no responde"));
+    // The grid reads its page anew, as after the records changed.
+    grid->Model()->Reload();
+    const int leidas = grid->Model()->RowsRead();
+    QPixmap pagina = grid->View()->viewport()->grab();
+    EXPECT_GT(grid->Model()->RowsRead(), leidas);
+    EXPECT_EQ(mensajes.Count(), 0);
+    EXPECT_TRUE(WaitFor([&] { return mensajes.Count() > 0; }));
+    QApplication::processEvents();
+    EXPECT_EQ(mensajes.Texts(), QStringList{QStringLiteral("GN_EMPRE no responde")});
+    peticiones->antesDeAbrir = nullptr;
+    Cuentas()->First();
+    EXPECT_EQ(Nombre("DtfNmbEmpresa"), QString::fromUtf8("ZELMOR DEMOSTRACIÓN S.A."));
 }
 
 TEST_P(Nombres, TheMarkerFileIsWrittenOnceForACompanyWithTheWebServiceRow)
