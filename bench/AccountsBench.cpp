@@ -326,9 +326,10 @@ void BM_Posts_PlainQtSql(benchmark::State& state)
 }
 
 // Opens the company's accounts and moves through every one of them in the
-// grid, which draws its page at each step.
+// grid; with range(0) 1 the grid draws its page at each step.
 void ScrollAccounts(benchmark::State& state, bool rules)
 {
+    const bool draw = state.range(0) != 0;
     World& w = TheWorld();
     TDBGrid* grid = w.Grid();
     w.BindRules(rules);
@@ -339,8 +340,10 @@ void ScrollAccounts(benchmark::State& state, bool rules)
         SClientDataSet* q = DtmNmVemdo->QryNmVemdo;
         int rows = 0;
         for (q->First(); !q->Eof(); q->Next()) {
-            QPixmap page = grid->View()->viewport()->grab();
-            benchmark::DoNotOptimize(page);
+            if (draw) {
+                QPixmap page = grid->View()->viewport()->grab();
+                benchmark::DoNotOptimize(page);
+            }
             ++rows;
         }
         if (rows != kAccounts)
@@ -359,8 +362,8 @@ BENCHMARK(BM_ReadAccounts_DataModule)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAccounts_PlainQtSql)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Posts_DataModule)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Posts_PlainQtSql)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_ScrollAccounts_WithRules)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_ScrollAccounts_WithoutRules)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ScrollAccounts_WithRules)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ScrollAccounts_WithoutRules)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 
