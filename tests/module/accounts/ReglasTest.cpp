@@ -214,6 +214,25 @@ TEST_P(Reglas, TheCheckBeforeSavingRefusesWithItsMessageAndChangesNothing)
     }
 }
 
+TEST_P(Reglas, ARefusedAccountStaysAsTypedThroughACompanyChangeAndUnloadSavesNothing)
+{
+    IrACaso(kProvision);
+    Cuentas()->Edit();
+    Escribir("MAN_TERC", "S");
+    Escribir("NOM_CUEN", "PROVISIÓN SIN TIPO");
+    const QString tecleado = Registro();
+    {
+        Messages mensajes;
+        Escoger(3);
+        EXPECT_EQ(mensajes.Texts(), QStringList{kFaltaTipo});
+    }
+    EXPECT_EQ(Application()->Tag(), 1);
+    EXPECT_EQ(Cuentas()->State(), dsEdit);
+    EXPECT_EQ(Registro(), tecleado);
+    Liberar();
+    EXPECT_EQ(Filas("CAS_CONT = 22 AND MAN_TERC = 'N' AND NOM_CUEN = 'PROVISIÓN CESANTÍAS'"), 1);
+}
+
 // Company 3 has the module family's web-service row; company 1 only another.
 TEST_P(Reglas, TheWebServiceChecksEverySaveOfACompanyWithItsRow)
 {
