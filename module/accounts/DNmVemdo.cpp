@@ -160,7 +160,7 @@ void TDtmNmVemdo::ObservacionesAcumuladas(bool forzar)
         return;
     FrmNmVemdo->DBChkObsAcum->SetEnabled(editable);
     FrmNmVemdo->LblObsAcum->SetEnabled(editable);
-    TColumn* columna = FrmNmVemdo->DBGFrm()->Columns()->Column(gColumnaObsAcum);
+    TColumn* columna = FrmNmVemdo->DBGFrm()->Columns()->Column(kColumnaObsAcum);
     columna->SetReadOnly(!editable);
     columna->SetColor(editable ? clWindow : gGrisBloqueado);
 }

@@ -59,9 +59,7 @@ int PeticionesServidor::Aperturas(const QString& proveedor, const QString& conti
 void FormaCuentas::SetUp()
 {
     ZTEST_REQUIRE_DATABASE(Base());
-    db = std::make_unique<TestDatabase>(Base());
-    CreateDemoDatabase(db->Settings(), kClave);
-    zserver::SetDefaultDatabaseSettings(db->Settings());
+    db = std::make_unique<DemoServer>(kClave, Base());
     std::weak_ptr<LlamadasProgramas> programasDeLaPrueba = programas;
     std::weak_ptr<PeticionesServidor> peticionesDeLaPrueba = peticiones;
     zclient::RegisterServer(zserver::kProgId, [programasDeLaPrueba,
@@ -76,7 +74,6 @@ void FormaCuentas::TearDown()
 {
     Liberar();
     zclient::RegisterServer(zserver::kProgId, &zserver::CreateDefaultServer);
-    zserver::SetDefaultDatabaseSettings(std::nullopt);
     db.reset();
 }
 

@@ -211,4 +211,4 @@ TEST_P(Nombres, TheMarkerFileIsWrittenOnceForACompanyWithTheWebServiceRow)
     EXPECT_EQ(contenido(DtmNmVemdo->RutaIni()), "[otro]\nvalor=2\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Databases, Nombres, ::testing::ValuesIn(TestBackends()), NombreBase);
+ZTEST_INSTANTIATE_BACKENDS(Nombres);

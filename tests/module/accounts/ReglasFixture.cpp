@@ -75,6 +75,4 @@ bool ReglasCuentas::ObservacionesAbiertas() const
     return abiertas;
 }
 
-std::string NombreBase(const ::testing::TestParamInfo<Backend>& info) { return BackendName(info.param).toStdString(); }
-
 } // namespace ztest

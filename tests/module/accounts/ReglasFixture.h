@@ -36,6 +36,4 @@ protected:
     bool ObservacionesAbiertas() const;
 };
 
-std::string NombreBase(const ::testing::TestParamInfo<Backend>& info);
-
 } // namespace ztest

@@ -438,4 +438,4 @@ TEST_P(Reglas, AnInsertFocusesTheSchemeAndTheArrowKeysMoveTheKeyStates)
     EXPECT_TRUE(f->ZPField2->Enabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Databases, Reglas, ::testing::ValuesIn(TestBackends()), NombreBase);
+ZTEST_INSTANTIATE_BACKENDS(Reglas);
