@@ -202,15 +202,7 @@ void TDtmNmVemdo::TextoTemporal(std::initializer_list<const char*> lineas)
 
 void TDtmNmVemdo::QryNmVemdoCalcFields(TDataSet* /*DataSet*/)
 {
-    const int empresa = Application()->Tag();
-
-    DtfNmbConta->SetAsString(QString());
-    if (!QryNmVemdoCOD_CONT->IsNull()) {
-        if (!QryNmPilgo->Active() || QryNmPilgoCOD_EMPR->AsInteger() != empresa)
-            DtmGnLibre->ReConsultar(QryNmPilgo, {empresa});
-        if (QryNmPilgo->Locate(QStringLiteral("COD_CONT"), QryNmVemdoCOD_CONT->AsInteger()))
-            DtfNmbConta->SetAsString(QryNmPilgoNOM_CONT->AsString());
-    }
+    DtfNmbConta->SetAsString(NombreContabilizacion());
 
     // Located only in what the company change opened.
     DtfNmbCcos->SetAsString(QString());
@@ -219,30 +211,8 @@ void TDtmNmVemdo::QryNmVemdoCalcFields(TDataSet* /*DataSet*/)
         DtfNmbCcos->SetAsString(QryGnCcostNOM_CCOS->AsString());
 
     try {
-        DtfNmbCeop->SetAsString(QString());
-        if (QryNmParic->FieldByName(QStringLiteral("MAN_ARBO"))->AsString() == kS && !QryNmVemdoCOD_CEOP->IsNull()
-            && QryNmVemdoMAN_CEOP->AsString() == QStringLiteral("G")) {
-            TextoTemporal({" SELECT NOM_NIVE ", " FROM GN_NIVEL             ", " WHERE COD_EMPR = :P_COD_EMPR ",
-                           "   AND COD_ARBO = :P_COD_ARBO ", "   AND IDE_ARBO = :P_IDE_ARBO ",
-                           "   AND NUM_NIVE = :P_NUM_NIVE ", "   AND COD_NIVE = :P_COD_NIVE "});
-            QryTemporal->ParamByName(QStringLiteral("P_COD_EMPR"))->SetAsSmallInt(empresa);
-            QryTemporal->ParamByName(QStringLiteral("P_COD_ARBO"))->SetAsInteger(QryNmParicCOD_ARBO->AsInteger());
-            QryTemporal->ParamByName(QStringLiteral("P_IDE_ARBO"))->SetAsString(QryNmParicIDE_ARBO->AsString());
-            QryTemporal->ParamByName(QStringLiteral("P_NUM_NIVE"))->SetAsInteger(QryNmParicNUM_NIVE->AsInteger());
-            QryTemporal->ParamByName(QStringLiteral("P_COD_NIVE"))->SetAsInteger(QryNmVemdoCOD_CEOP->AsInteger());
-            QryTemporal->Open();
-            DtfNmbCeop->SetAsString(QryTemporal->FieldByName(QStringLiteral("NOM_NIVE"))->AsString());
-        }
-
-        DtfNmbUnes->SetAsString(QString());
-        if (!QryNmVemdoCOD_UNES->IsNull() && QryNmVemdoMAN_UNES->AsString() == QStringLiteral("G")) {
-            TextoTemporal({" SELECT NOM_UNES ", " FROM NM_UNEST   ", " WHERE COD_EMPR = :P_COD_EMPR ",
-                           "   AND COD_UNES = :P_COD_UNES "});
-            QryTemporal->ParamByName(QStringLiteral("P_COD_EMPR"))->SetAsSmallInt(empresa);
-            QryTemporal->ParamByName(QStringLiteral("P_COD_UNES"))->SetAsSmallInt(QryNmVemdoCOD_UNES->AsInteger());
-            QryTemporal->Open();
-            DtfNmbUnes->SetAsString(QryTemporal->FieldByName(QStringLiteral("NOM_UNES"))->AsString());
-        }
+        DtfNmbCeop->SetAsString(NombreCentroOperativo());
+        DtfNmbUnes->SetAsString(NombreUnidadNegocio());
     } catch (...) {
         QryTemporal->Close();
         throw;
@@ -255,6 +225,49 @@ void TDtmNmVemdo::QryNmVemdoCalcFields(TDataSet* /*DataSet*/)
         DtmGnLibre->ReConsultar(QryGnEmpre2, {QryNmVemdoCOD_EMPR->AsInteger()});
         DtfNmbEmpresa->SetAsString(QryGnEmpre2NOM_EMPR->AsString());
     }
+}
+
+QString TDtmNmVemdo::NombreContabilizacion()
+{
+    if (QryNmVemdoCOD_CONT->IsNull())
+        return QString();
+    // One query per company: an empty result reads company 0 and asks again.
+    const int empresa = Application()->Tag();
+    if (!QryNmPilgo->Active() || QryNmPilgoCOD_EMPR->AsInteger() != empresa)
+        DtmGnLibre->ReConsultar(QryNmPilgo, {empresa});
+    if (QryNmPilgo->Locate(QStringLiteral("COD_CONT"), QryNmVemdoCOD_CONT->AsInteger()))
+        return QryNmPilgoNOM_CONT->AsString();
+    return QString();
+}
+
+QString TDtmNmVemdo::NombreCentroOperativo()
+{
+    if (QryNmParic->FieldByName(QStringLiteral("MAN_ARBO"))->AsString() != kS || QryNmVemdoCOD_CEOP->IsNull()
+        || QryNmVemdoMAN_CEOP->AsString() != QStringLiteral("G"))
+        return QString();
+    TextoTemporal({" SELECT NOM_NIVE ", " FROM GN_NIVEL             ", " WHERE COD_EMPR = :P_COD_EMPR ",
+                   "   AND COD_ARBO = :P_COD_ARBO ", "   AND IDE_ARBO = :P_IDE_ARBO ", "   AND NUM_NIVE = :P_NUM_NIVE ",
+                   "   AND COD_NIVE = :P_COD_NIVE "});
+    QryTemporal->ParamByName(QStringLiteral("P_COD_EMPR"))->SetAsSmallInt(Application()->Tag());
+    QryTemporal->ParamByName(QStringLiteral("P_COD_ARBO"))->SetAsInteger(QryNmParicCOD_ARBO->AsInteger());
+    QryTemporal->ParamByName(QStringLiteral("P_IDE_ARBO"))->SetAsString(QryNmParicIDE_ARBO->AsString());
+    QryTemporal->ParamByName(QStringLiteral("P_NUM_NIVE"))->SetAsInteger(QryNmParicNUM_NIVE->AsInteger());
+    QryTemporal->ParamByName(QStringLiteral("P_COD_NIVE"))->SetAsInteger(QryNmVemdoCOD_CEOP->AsInteger());
+    QryTemporal->Open();
+    return QryTemporal->FieldByName(QStringLiteral("NOM_NIVE"))->AsString();
+}
+
+QString TDtmNmVemdo::NombreUnidadNegocio()
+{
+    // The payroll parameters play no part here.
+    if (QryNmVemdoCOD_UNES->IsNull() || QryNmVemdoMAN_UNES->AsString() != QStringLiteral("G"))
+        return QString();
+    TextoTemporal({" SELECT NOM_UNES ", " FROM NM_UNEST   ", " WHERE COD_EMPR = :P_COD_EMPR ",
+                   "   AND COD_UNES = :P_COD_UNES "});
+    QryTemporal->ParamByName(QStringLiteral("P_COD_EMPR"))->SetAsSmallInt(Application()->Tag());
+    QryTemporal->ParamByName(QStringLiteral("P_COD_UNES"))->SetAsSmallInt(QryNmVemdoCOD_UNES->AsInteger());
+    QryTemporal->Open();
+    return QryTemporal->FieldByName(QStringLiteral("NOM_UNES"))->AsString();
 }
 
 // --- web service ------------------------------------------------------------

@@ -474,6 +474,10 @@ private:
                            QString& servidorBd, QString& nombreBd, QString& usuarioBd, QString& claveBd,
                            QString& motorBd);
     bool ExisteServicioWeb(const QString& tipoServicio);
+    // The display names that need a lookup of their own.
+    QString NombreContabilizacion();
+    QString NombreCentroOperativo();
+    QString NombreUnidadNegocio();
     // Replaces QryTemporal's text by these lines, closed first.
     void TextoTemporal(std::initializer_list<const char*> lineas);
 
