@@ -3,6 +3,8 @@
 // reach NM_VEMDO, checked through a plain connection of the test's own.
 #include "Fixture.h"
 
+#include "Application.h"
+
 #include <gtest/gtest.h>
 
 using namespace ztest;
@@ -203,6 +205,29 @@ TEST_P(Accounts, ARowAnotherUserChangedIsNotOverwrittenAndPostsOnceReadAgain)
     d->QryNmVemdoNOM_CUEN->SetAsString(QStringLiteral("MIA"));
     d->QryNmVemdo->Post();
     EXPECT_EQ(Rows(QStringLiteral("COD_CUEN = '25050501' AND NOM_CUEN = 'MIA'")), 1);
+}
+
+// Used without the main form, the data module cannot ask the web service:
+// an account of a company with the service row is not saved unchecked.
+TEST_P(Accounts, WithoutTheMainFormAnAccountThatNeedsTheWebServiceIsNotSaved)
+{
+    TDtmNmVemdo* d = DtmNmVemdo;
+    Application()->SetTag(3);
+    d->QryNmVemdo->Open();
+    d->QryNmVemdo->Append();
+    EXPECT_EQ(d->QryNmVemdoCOD_EMPR->AsInteger(), 3);
+    d->QryNmVemdoCOD_CONT->SetAsInteger(1);
+    d->QryNmVemdoCOD_CUEN->SetAsString(QStringLiteral("51059901"));
+    try {
+        d->QryNmVemdo->Post();
+        ADD_FAILURE() << "saved without the web service";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("servicio web"))) << e.Message().toStdString();
+    }
+    Application()->SetTag(0);
+    EXPECT_EQ(d->QryNmVemdo->State(), dsInsert);
+    EXPECT_EQ(Rows(QStringLiteral("COD_CUEN = '51059901'")), 0);
+    d->QryNmVemdo->Cancel();
 }
 
 TEST_P(Accounts, AFailedOpenReachesTheCallerWithTheDatasetClosed)
