@@ -438,4 +438,22 @@ TEST_P(Reglas, AnInsertFocusesTheSchemeAndTheArrowKeysMoveTheKeyStates)
     EXPECT_TRUE(f->ZPField2->Enabled());
 }
 
+TEST_P(Reglas, ALetterTypedIntoTheGridIsCheckedLikeAnyOtherWrite)
+{
+    Mostrar();
+    IrACaso(kEmpleadoConCentro);
+    TZelmorDBgrid* grid = FrmNmVemdo->DBGFrm();
+    grid->SetFocus();
+    grid->SetSelectedIndex(3); // MAN_CCOS
+    Messages mensajes;
+    // The form makes the letter a capital; "X" is still no code.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::NoModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(WaitFor([&] { return mensajes.Count() > 0; }));
+    EXPECT_EQ(mensajes.Texts(), QStringList{kCentro});
+    EXPECT_EQ(Valor("MAN_CCOS"), "S");
+    EXPECT_EQ(Valor("OBS_ACUM"), "S");
+    Cuentas()->Cancel();
+}
+
 ZTEST_INSTANTIATE_BACKENDS(Reglas);
