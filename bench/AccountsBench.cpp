@@ -5,6 +5,7 @@
 // scrolling the grid through the 10,000 accounts with the record rules and
 // display names bound, against the same with them unbound.
 #include "AppServer.h"
+#include "BenchDemo.h"
 #include "Application.h"
 #include "DBGrids.h"
 #include "DNmVemdo.h"
@@ -111,18 +112,8 @@ public:
     World()
     {
         settings.sqliteFile = dir.filePath(QStringLiteral("bench.sqlite"));
-        {
-            zserver::Database db(settings);
-            zserver::Transaction tx(db);
-            zserver::CreateSchema(db);
-            zserver::LoadDemoData(db, kPassword, zserver::HashCost::Minimum);
-            tx.Commit();
-        }
-        plain = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-plain"));
-        plain.setDatabaseName(settings.sqliteFile);
-        plain.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
-        if (!plain.open())
-            std::abort();
+        zbench::CreateDemoFile(settings, kPassword);
+        plain = zbench::OpenPlain(settings.sqliteFile, QStringLiteral("bench-plain"));
         QSqlQuery q(plain);
         // The same journal settings the server uses.
         Check(q.exec(QStringLiteral("PRAGMA journal_mode=WAL")), q);
