@@ -602,6 +602,17 @@ int TDBGridModel::columnCount(const QModelIndex& parent) const
 
 void TDBGridModel::Reload()
 {
+    // A move or a refresh keeps the rows: the view keeps its state (the row
+    // under the mouse, so a double click after the press that moved there
+    // still counts) and asks again for the rows it shows.
+    TDataSet* shown = FGrid->DataSet();
+    const int rows = shown ? shown->RecordCount() + (shown->State() == dsInsert ? 1 : 0) : 0;
+    if (rows == FRowCount && rows > 0 && columnCount() > 0) {
+        FCache.clear();
+        emit dataChanged(index(0, 0), index(rows - 1, columnCount() - 1));
+        emit headerDataChanged(Qt::Vertical, 0, rows - 1);
+        return;
+    }
     beginResetModel();
     FCache.clear();
     FRowCount = 0;
@@ -636,7 +647,24 @@ const QVariantList& TDBGridModel::Row(int row) const
         FCache.clear();
     ++FRowsRead;
     TDataSet* ds = FGrid->DataSet();
-    return *FCache.insert(row, ds ? ds->RecordValues(row + 1) : QVariantList());
+    QVariantList values;
+    try {
+        values = ds ? ds->RecordValues(row + 1) : QVariantList();
+    } catch (...) {
+        // Read while drawing, where no error may pass: the row shows empty
+        // and the error is shown once the drawing is over.
+        if (!FErrorPending) {
+            FErrorPending = true;
+            QMetaObject::invokeMethod(
+                const_cast<TDBGridModel*>(this),
+                [self = const_cast<TDBGridModel*>(this), error = std::current_exception()] {
+                    self->FErrorPending = false;
+                    Application()->HandleException(error);
+                },
+                Qt::QueuedConnection);
+        }
+    }
+    return *FCache.insert(row, values);
 }
 
 bool TDBGridModel::InRange(const QModelIndex& index) const

@@ -23,6 +23,7 @@ const QString kConErrores = QStringLiteral("Proceso Terminado con Errores. Por F
 
 class Traslado : public FormaCuentas {
 protected:
+    Backend Base() const override { return TestBackends().front(); }
     void SetUp() override
     {
         FormaCuentas::SetUp();
