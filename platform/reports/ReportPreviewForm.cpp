@@ -97,20 +97,63 @@ void TReportPreviewForm::BuildWindow()
     auto* layout = new QVBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    FBar = new QToolBar(client);
-    FBar->setObjectName(QStringLiteral("tbVistaPrevia"));
-    FBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    layout->addWidget(FBar);
+    auto newBar = [&](const QString& name) {
+        auto* bar = new QToolBar(client);
+        bar->setObjectName(name);
+        bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        layout->addWidget(bar);
+        return bar;
+    };
 
+    // The commands.
+    FBar = newBar(QStringLiteral("tbVistaPrevia"));
     AddAction(QStringLiteral("actImprimir"), QStringLiteral("Imprimir"), {}, [this] { Print(); });
-    AddAction(QStringLiteral("actAbrir"), QStringLiteral("Abrir"), {}, [this] { Open(); });
-    AddAction(QStringLiteral("actGuardar"), QStringLiteral("Guardar"), {}, [this] { Save(); });
-    FExport = AddAction(QStringLiteral("actExportar"), QStringLiteral("Exportar"), {}, [this] { Export(); });
-    FQuickExport = AddAction(QStringLiteral("actExportacionRapida"), QStringLiteral("Exportación rápida"), {}, [this] { QuickExport(); });
+    AddAction(QStringLiteral("actConfigurarPagina"), QStringLiteral("Configurar página"), {}, [this] { PageSetup(); });
     FBar->addSeparator();
+    AddAction(QStringLiteral("actAbrir"), QStringLiteral("Abrir"), QStringLiteral("Abrir un informe preparado"),
+              [this] { Open(); });
+    AddAction(QStringLiteral("actGuardar"), QStringLiteral("Guardar"), QStringLiteral("Guardar el informe preparado"),
+              [this] { Save(); });
+    FExport = AddAction(QStringLiteral("actExportar"), QStringLiteral("Exportar"), {}, [this] { Export(); });
+    FQuickExport = AddAction(QStringLiteral("actExportacionRapida"), QStringLiteral("Exportación rápida"), {},
+                             [this] { QuickExport(); });
+    FBar->addSeparator();
+    FEdit = AddAction(QStringLiteral("actEditar"), QStringLiteral("Editar"), QStringLiteral("Editar el diseño en esta página"),
+                      [this] { Edit(); });
+    FShowOutline = FBar->addAction(QStringLiteral("Índice"));
+    FShowOutline->setObjectName(QStringLiteral("actIndice"));
+    FShowOutline->setCheckable(true);
+    FBar->addSeparator();
+    AddAction(QStringLiteral("actCerrar"), QStringLiteral("Cerrar"), {}, [this] { SetModalResult(mrOk); });
 
+    // Pages, zoom and find.
+    FBar = newBar(QStringLiteral("tbPaginas"));
+    AddAction(QStringLiteral("actPrimera"), QStringLiteral("|<"), QStringLiteral("Primera página"), [this] { GoToPage(0); });
+    AddAction(QStringLiteral("actAnterior"), QStringLiteral("<"), QStringLiteral("Página anterior"),
+              [this] { GoToPage(FPage - 1); });
+    FPageNumber = new QSpinBox(FBar);
+    FPageNumber->setObjectName(QStringLiteral("edtPagina"));
+    FPageNumber->setKeyboardTracking(false);
+    FPageNumber->setMinimumWidth(70);
+    FBar->addWidget(FPageNumber);
+    FPageCount = new QLabel(FBar);
+    FPageCount->setObjectName(QStringLiteral("lblPaginas"));
+    FBar->addWidget(FPageCount);
+    AddAction(QStringLiteral("actSiguiente"), QStringLiteral(">"), QStringLiteral("Página siguiente"),
+              [this] { GoToPage(FPage + 1); });
+    AddAction(QStringLiteral("actUltima"), QStringLiteral(">|"), QStringLiteral("Última página"),
+              [this] { GoToPage(int(FReport.Pages.size()) - 1); });
+    FBar->addSeparator();
+    AddAction(QStringLiteral("actAlejar"), QStringLiteral("-"), QStringLiteral("Alejar"), [this] {
+        int next = kZoomSteps[0];
+        for (int step : kZoomSteps)
+            if (step < FZoom)
+                next = step;
+        SetZoomPercent(std::min(next, FZoom));
+    });
     FZoomBox = new QComboBox(FBar);
     FZoomBox->setObjectName(QStringLiteral("cbZoom"));
+    FZoomBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (int step : kZoomSteps)
         FZoomBox->addItem(QStringLiteral("%1 %").arg(step), step);
     FZoomBox->addItem(QStringLiteral("Página completa"), kFitPage);
@@ -125,52 +168,20 @@ void TReportPreviewForm::BuildWindow()
         else
             SetZoomPercent(value);
     });
-    AddAction(QStringLiteral("actAlejar"), QStringLiteral("-"), QStringLiteral("Alejar"), [this] {
-        int next = kZoomSteps[0];
-        for (int step : kZoomSteps)
-            if (step < FZoom)
-                next = step;
-        SetZoomPercent(std::min(next, FZoom));
-    });
     AddAction(QStringLiteral("actAcercar"), QStringLiteral("+"), QStringLiteral("Acercar"), [this] {
         for (int step : kZoomSteps)
             if (step > FZoom)
                 return SetZoomPercent(step);
     });
     FBar->addSeparator();
-
     FFindText = new QLineEdit(FBar);
     FFindText->setObjectName(QStringLiteral("edtBuscar"));
-    FFindText->setPlaceholderText(QStringLiteral("Buscar"));
-    FFindText->setMaximumWidth(160);
+    FFindText->setPlaceholderText(QStringLiteral("Texto a buscar"));
+    FFindText->setMaximumWidth(200);
     FBar->addWidget(FFindText);
     QAction* find = AddAction(QStringLiteral("actBuscar"), QStringLiteral("Buscar"), QStringLiteral("Buscar siguiente"),
                               [this] { Find(FFindText->text()); });
     connect(FFindText, &QLineEdit::returnPressed, find, &QAction::trigger);
-    FShowOutline = FBar->addAction(QStringLiteral("Índice"));
-    FShowOutline->setObjectName(QStringLiteral("actIndice"));
-    FShowOutline->setCheckable(true);
-    AddAction(QStringLiteral("actConfigurarPagina"), QStringLiteral("Configurar página"), {}, [this] { PageSetup(); });
-    FEdit = AddAction(QStringLiteral("actEditar"), QStringLiteral("Editar"), {}, [this] { Edit(); });
-    FBar->addSeparator();
-
-    AddAction(QStringLiteral("actPrimera"), QStringLiteral("|<"), QStringLiteral("Primera página"), [this] { GoToPage(0); });
-    AddAction(QStringLiteral("actAnterior"), QStringLiteral("<"), QStringLiteral("Página anterior"),
-              [this] { GoToPage(FPage - 1); });
-    FPageNumber = new QSpinBox(FBar);
-    FPageNumber->setObjectName(QStringLiteral("edtPagina"));
-    FPageNumber->setKeyboardTracking(false);
-    FBar->addWidget(FPageNumber);
-    FPageCount = new QLabel(FBar);
-    FPageCount->setObjectName(QStringLiteral("lblPaginas"));
-    FBar->addWidget(FPageCount);
-    AddAction(QStringLiteral("actSiguiente"), QStringLiteral(">"), QStringLiteral("Página siguiente"),
-              [this] { GoToPage(FPage + 1); });
-    AddAction(QStringLiteral("actUltima"), QStringLiteral(">|"), QStringLiteral("Última página"),
-              [this] { GoToPage(int(FReport.Pages.size()) - 1); });
-    FBar->addSeparator();
-    AddAction(QStringLiteral("actCerrar"), QStringLiteral("Cerrar"), {}, [this] { SetModalResult(mrOk); });
-
     connect(FPageNumber, &QSpinBox::valueChanged, this, [this](int value) {
         if (!FUpdating)
             GoToPage(value - 1);
@@ -191,6 +202,7 @@ void TReportPreviewForm::BuildWindow()
     FPageView->setObjectName(QStringLiteral("imgPagina"));
     FScroll->setWidget(FPageView);
     split->setStretchFactor(1, 1);
+    split->setSizes({180, 720});
     layout->addWidget(split, 1);
 }
 
@@ -295,9 +307,9 @@ void TReportPreviewForm::Refresh()
     if (index >= 0 && FZoomBox->isEditable())
         FZoomBox->setEditable(false);
     for (const char* name : {"actPrimera", "actAnterior"})
-        FBar->findChild<QAction*>(QLatin1String(name))->setEnabled(FPage > 0);
+        Widget()->findChild<QAction*>(QLatin1String(name))->setEnabled(FPage > 0);
     for (const char* name : {"actSiguiente", "actUltima"})
-        FBar->findChild<QAction*>(QLatin1String(name))->setEnabled(FPage < count - 1);
+        Widget()->findChild<QAction*>(QLatin1String(name))->setEnabled(FPage < count - 1);
     const bool filters = !RegisteredExportFilters().isEmpty();
     FExport->setEnabled(filters);
     FQuickExport->setEnabled(filters);

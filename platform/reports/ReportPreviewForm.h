@@ -73,7 +73,7 @@ private:
     int FFoundItem = -1;
     bool FUpdating = false;
 
-    QToolBar* FBar = nullptr;
+    QToolBar* FBar = nullptr; // the bar that AddAction fills
     QSpinBox* FPageNumber = nullptr;
     QLabel* FPageCount = nullptr;
     QComboBox* FZoomBox = nullptr;

@@ -36,10 +36,12 @@ TReportPreviewForm* Preview(TForm* form)
 
 void Click(TForm* form, const char* action)
 {
-    auto* bar = form->Widget()->findChild<QToolBar*>(QStringLiteral("tbVistaPrevia"));
-    QAction* a = bar->findChild<QAction*>(QLatin1String(action));
+    QAction* a = form->Widget()->findChild<QAction*>(QLatin1String(action));
     ASSERT_NE(a, nullptr) << action;
-    QWidget* button = bar->widgetForAction(a);
+    QWidget* button = nullptr;
+    for (QToolBar* bar : form->Widget()->findChildren<QToolBar*>())
+        if (!button)
+            button = bar->widgetForAction(a);
     ASSERT_NE(button, nullptr) << action;
     ASSERT_TRUE(button->isEnabled()) << action;
     QTest::mouseClick(button, Qt::LeftButton);
