@@ -182,6 +182,23 @@ void TReportPreviewForm::BuildWindow()
     QAction* find = AddAction(QStringLiteral("actBuscar"), QStringLiteral("Buscar"), QStringLiteral("Buscar siguiente"),
                               [this] { Find(FFindText->text()); });
     connect(FFindText, &QLineEdit::returnPressed, find, &QAction::trigger);
+    // The keys of a reader: pages, find, close.
+    auto keys = [this](const char* name, QKeySequence key) {
+        Widget()->findChild<QAction*>(QLatin1String(name))->setShortcut(key);
+    };
+    keys("actSiguiente", Qt::Key_PageDown);
+    keys("actAnterior", Qt::Key_PageUp);
+    keys("actPrimera", Qt::CTRL | Qt::Key_Home);
+    keys("actUltima", Qt::CTRL | Qt::Key_End);
+    keys("actBuscar", QKeySequence::FindNext);
+    keys("actCerrar", Qt::Key_Escape);
+    auto* findKey = new QAction(Widget());
+    findKey->setShortcut(QKeySequence::Find);
+    Widget()->addAction(findKey);
+    connect(findKey, &QAction::triggered, FFindText, [this] {
+        FFindText->setFocus();
+        FFindText->selectAll();
+    });
     connect(FPageNumber, &QSpinBox::valueChanged, this, [this](int value) {
         if (!FUpdating)
             GoToPage(value - 1);

@@ -144,6 +144,34 @@ TEST_F(ReportPreviewTest, PagesAndZoomsFromTheToolBar)
     EXPECT_EQ(FDriver.Seen(), 1);
 }
 
+TEST_F(ReportPreviewTest, PagesAndClosesFromTheKeyboard)
+{
+    FDriver.Then([](TForm* form) {
+        TReportPreviewForm* preview = Preview(form);
+        QWidget* window = form->Widget();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_PageDown);
+        QTest::keyClick(window, Qt::Key_PageDown);
+        EXPECT_EQ(preview->PageIndex(), 2);
+        QTest::keyClick(window, Qt::Key_PageUp);
+        EXPECT_EQ(preview->PageIndex(), 1);
+        QTest::keyClick(window, Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_EQ(preview->PageIndex(), 0);
+        QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
+        QLineEdit* find = Child<QLineEdit>(form, "edtBuscar");
+        EXPECT_TRUE(find->hasFocus());
+        QTest::keyClicks(find, QStringLiteral("Nombre"));
+        QTest::keyClick(window, Qt::Key_F3);
+        QTest::keyClick(window, Qt::Key_F3);
+        EXPECT_EQ(preview->PageIndex(), 1);
+        ASSERT_NE(preview->FoundItem(), nullptr);
+        QTest::keyClick(window, Qt::Key_Escape);
+        EXPECT_EQ(form->ModalResult(), mrOk);
+    });
+    ShowPreparedReport(Report(3));
+}
+
 TEST_F(ReportPreviewTest, FindMarksTheItemAndGoesOnThroughThePages)
 {
     ztest::Messages messages;
