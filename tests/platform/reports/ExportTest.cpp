@@ -1,5 +1,6 @@
 // Every output of a prepared report, read back by a tool that did not write it.
 #include "ReportExport.h"
+#include "QtPrinting.h"
 #include "ReportFixture.h"
 
 #include "SysUtils.h"

@@ -1,5 +1,6 @@
 // The preview window driven as a user would, through the modal-window service.
 #include "ReportExportFilters.h"
+#include "QtPrinting.h"
 #include "ReportFixture.h"
 #include "ReportPreview.h"
 #include "ReportPreviewForm.h"
