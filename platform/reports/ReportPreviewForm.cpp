@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -412,8 +413,7 @@ void TReportPreviewForm::ExportWith(TReportExportFilter* filter, const QStringLi
     request.filters = choices;
     request.defaultSuffix = filter->FilterExtension();
     request.confirmOverwrite = false; // an export replaces the file of that name
-    const QString title = FReport.Title.isEmpty() ? QStringLiteral("informe") : FReport.Title;
-    request.fileName = title + QLatin1Char('.') + filter->FilterExtension();
+    request.fileName = SuggestedFileName(FReport, filter->FilterExtension());
     const QString fileName = PromptForFileName(request);
     if (fileName.isEmpty())
         return;
@@ -449,14 +449,31 @@ void TReportPreviewForm::QuickExport()
         ExportWith(filters.first(), {FilterLine(filters.first())});
 }
 
-void TReportPreviewForm::Open()
+QString SuggestedFileName(const TPreparedReport& report, const QString& extension)
+{
+    QString name = report.Title.isEmpty() ? QStringLiteral("informe") : report.Title;
+    // A title is no path: characters that file names cannot hold become "_".
+    static const QRegularExpression unfit(QStringLiteral(R"([/\\:*?"<>|\x00-\x1f])"));
+    name.replace(unfit, QStringLiteral("_"));
+    return name + QLatin1Char('.') + extension;
+}
+
+namespace {
+FileDialogRequest PreparedReportRequest(FileDialogRequest::Kind kind, const QString& caption)
 {
     FileDialogRequest request;
-    request.kind = FileDialogRequest::kOpen;
-    request.caption = QStringLiteral("Abrir informe preparado");
+    request.kind = kind;
+    request.caption = caption;
     request.filters = QStringList{kPreparedFilter};
     request.defaultSuffix = QStringLiteral("zpr");
-    const QString fileName = PromptForFileName(request);
+    return request;
+}
+} // namespace
+
+void TReportPreviewForm::Open()
+{
+    const QString fileName =
+        PromptForFileName(PreparedReportRequest(FileDialogRequest::kOpen, QStringLiteral("Abrir informe preparado")));
     if (fileName.isEmpty())
         return;
     TPreparedReport report = LoadPreparedReport(fileName);
@@ -467,12 +484,9 @@ void TReportPreviewForm::Open()
 
 void TReportPreviewForm::Save()
 {
-    FileDialogRequest request;
-    request.kind = FileDialogRequest::kSave;
-    request.caption = QStringLiteral("Guardar informe preparado");
-    request.filters = QStringList{kPreparedFilter};
-    request.defaultSuffix = QStringLiteral("zpr");
-    request.fileName = (FReport.Title.isEmpty() ? QStringLiteral("informe") : FReport.Title) + QStringLiteral(".zpr");
+    FileDialogRequest request =
+        PreparedReportRequest(FileDialogRequest::kSave, QStringLiteral("Guardar informe preparado"));
+    request.fileName = SuggestedFileName(FReport, QStringLiteral("zpr"));
     const QString fileName = PromptForFileName(request);
     if (!fileName.isEmpty())
         SavePreparedReport(FReport, fileName);

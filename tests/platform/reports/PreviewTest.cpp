@@ -250,13 +250,16 @@ TEST_F(ReportPreviewTest, ExportsThroughTheRegisteredFiltersAndTellsAFailure)
         Click(form, "actExportacionRapida");
         form->SetModalResult(mrOk);
     });
-    ShowPreparedReport(Report(3));
+    TPreparedReport report = Report(3);
+    report.Title = QStringLiteral("Cuentas 12/2026: nómina");
+    ShowPreparedReport(report);
     UnregisterExportFilter(&pdf);
     UnregisterExportFilter(&rtf);
 
     ASSERT_EQ(files.FShown.size(), 3);
     EXPECT_EQ(files.FShown[0].filters, (QStringList{QStringLiteral("Archivo PDF (*.pdf)"), QStringLiteral("Archivo RTF (*.rtf)")}));
     EXPECT_FALSE(files.FShown[0].confirmOverwrite);
+    EXPECT_EQ(files.FShown[0].fileName, QStringLiteral("Cuentas 12_2026_ nómina.pdf"));
     EXPECT_EQ(files.FShown[1].filters, QStringList{QStringLiteral("Archivo PDF (*.pdf)")});
     // The type chosen in the dialog decides the filter.
     QFile chosen(Path(QStringLiteral("chosen.rtf")));
