@@ -84,6 +84,28 @@ TEST_F(ReportExportTest, PdfHasEveryPageTextAndTheDocumentProperties)
     EXPECT_EQ(steps, (QList<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
 }
 
+TEST_F(ReportExportTest, PdfImageQualityBoundsThePictures)
+{
+    QImage noise(300, 300, QImage::Format_RGB32);
+    quint32 seed = 7;
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, (seed = seed * 1664525u + 1013904223u) | 0xFF000000u);
+    TPreparedReport report;
+    report.Pages << TReportPage{};
+    report.Pages[0].Items << ReportImageItem(QRectF(10, 10, 100, 100), noise);
+    qint64 sizes[2];
+    for (int quality : {100, 20}) {
+        const QString pdf = Path(QStringLiteral("q%1.pdf").arg(quality));
+        TPdfExportOptions options;
+        options.ImageQuality = quality;
+        ExportPdf(report, pdf, options);
+        sizes[quality == 20] = QFile(pdf).size();
+        EXPECT_EQ(InfoField(RunTool(QStringLiteral("pdfinfo"), {pdf}), QStringLiteral("Pages")), QStringLiteral("1"));
+    }
+    EXPECT_LT(sizes[1] * 4, sizes[0] * 3);
+}
+
 TEST_F(ReportExportTest, RtfReadsBackWithItsTextsHeadersAndPicture)
 {
     const QString rtf = Path(QStringLiteral("out.rtf"));

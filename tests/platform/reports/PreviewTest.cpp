@@ -337,9 +337,14 @@ TEST_F(ReportPreviewTest, PrintsToAPdfFileWithoutPrinters)
 {
     QList<int> dialogPages;
     int setups = 0;
-    auto previousPrint = SetPrintDialogRunner([&](QPrinter*, int pages) {
+    auto previousPrint = SetPrintDialogRunner([&](QPrinter* printer, int pages) {
         dialogPages << pages;
-        return dialogPages.size() == 1; // the second print is cancelled
+        printer->setPrintRange(QPrinter::AllPages);
+        if (dialogPages.size() == 3) { // pages 2 to 3 only
+            printer->setPrintRange(QPrinter::PageRange);
+            printer->setFromTo(2, 3);
+        }
+        return dialogPages.size() != 2; // the second print is cancelled
     });
     auto previousSetup = SetPrinterSetupRunner([&](QPrinter*) {
         ++setups;
@@ -347,8 +352,13 @@ TEST_F(ReportPreviewTest, PrintsToAPdfFileWithoutPrinters)
     });
     FileAnswers files;
     files.Answer(Path(QStringLiteral("printed.pdf")));
+    files.Answer(Path(QStringLiteral("range.pdf")));
+    files.Answer(Path(QStringLiteral("no-such-folder/printed.pdf")));
+    ztest::Messages messages;
     FDriver.Then([](TForm* form) {
         Click(form, "actConfigurarPagina");
+        Click(form, "actImprimir");
+        Click(form, "actImprimir");
         Click(form, "actImprimir");
         Click(form, "actImprimir");
         form->SetModalResult(mrOk);
@@ -356,13 +366,36 @@ TEST_F(ReportPreviewTest, PrintsToAPdfFileWithoutPrinters)
     ShowPreparedReport(Report(3));
     SetPrintDialogRunner(std::move(previousPrint));
     SetPrinterSetupRunner(std::move(previousSetup));
+    Printer()->setPrintRange(QPrinter::AllPages);
 
     EXPECT_EQ(setups, 1);
-    EXPECT_EQ(dialogPages, (QList<int>{3, 3}));
-    ASSERT_EQ(files.FShown.size(), 1); // a cancelled print asks for no file
+    EXPECT_EQ(dialogPages, (QList<int>{3, 3, 3, 3}));
+    ASSERT_EQ(files.FShown.size(), 3); // a cancelled print asks for no file
     EXPECT_EQ(files.FShown[0].caption, QStringLiteral("Imprimir en archivo PDF"));
     EXPECT_EQ(PdfPages(Path(QStringLiteral("printed.pdf"))), QStringLiteral("3"));
+    EXPECT_EQ(PdfPages(Path(QStringLiteral("range.pdf"))), QStringLiteral("2"));
+    EXPECT_EQ(messages.Texts(),
+              QStringList{QStringLiteral("No se pudo escribir el archivo \"%1\". Revise que la carpeta exista y que "
+                                         "tenga permiso para escribir en ella.")
+                              .arg(Path(QStringLiteral("no-such-folder/printed.pdf")))});
     EXPECT_TRUE(Printer()->outputFileName().isEmpty());
+}
+
+TEST_F(ReportPreviewTest, AnEmptyReportShowsAndCloses)
+{
+    ztest::Messages messages;
+    FDriver.Then([](TForm* form) {
+        TReportPreviewForm* preview = Preview(form);
+        EXPECT_FALSE(Enabled(form, "actSiguiente"));
+        EXPECT_FALSE(preview->Find(QStringLiteral("x")));
+        preview->FitPage();
+        preview->FitWidth();
+        preview->GoToPage(3);
+        EXPECT_EQ(preview->PageIndex(), 0);
+        form->SetModalResult(mrOk);
+    });
+    ShowPreparedReport(TPreparedReport{});
+    EXPECT_EQ(messages.Count(), 1);
 }
 
 } // namespace
