@@ -25,7 +25,12 @@ QString RunTool(const QString& program, const QStringList& args, const QString& 
         process.setWorkingDirectory(dir);
     process.start(program, args);
     EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << ": " << process.readAllStandardError().toStdString();
+    const QByteArray errors = process.readAllStandardError();
+    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << ": " << errors.toStdString();
+    // Poppler tells every structural fault it mends on stderr.
+    if (program.startsWith(QStringLiteral("pdf"))) {
+        EXPECT_TRUE(errors.isEmpty()) << program.toStdString() << ": " << errors.toStdString();
+    }
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
