@@ -126,9 +126,14 @@ TEST_F(ReportExportTest, RtfReadsBackWithItsTextsHeadersAndPicture)
     EXPECT_EQ(raw.count("\\pngblip"), 3);
     EXPECT_EQ(raw.count("{\\header "), 3);
     EXPECT_EQ(raw.count("{\\footer "), 3);
-    EXPECT_TRUE(raw.contains("{\\header \\pard\\plain {\\f0\\fs20\\cf1\\b Compa\\'f1\\'eda de Prueba S.A.}\\tab "
-                             "{\\f0\\fs20\\cf1 P\\'e1gina: 3}\\par"));
-    EXPECT_TRUE(raw.contains("{\\footer \\pard\\plain {\\f0\\fs20\\cf1 Usuario: ADMIN de 3}\\par"));
+    // The header row at 55 mm, its right-aligned page number ending at 205 mm; the header 10 mm
+    // from the top, the footer 10.4 mm from the bottom.
+    EXPECT_TRUE(raw.contains("\\headery567\\footery590\n"));
+    EXPECT_TRUE(raw.contains("{\\header \\pard\\plain\\li3118\\tqr\\tx8504 {\\f0\\fs20\\cf1\\b Compa\\'f1\\'eda de "
+                             "Prueba S.A.}\\tab {\\f0\\fs20\\cf1 P\\'e1gina: 3}\\par"));
+    EXPECT_TRUE(raw.contains("{\\footer \\pard\\plain\\li567 {\\f0\\fs20\\cf1 Usuario: ADMIN de 3}\\par"));
+    EXPECT_EQ(raw.count("{\\shp{\\*\\shpinst"), 6); // a line and a frame on each page
+    EXPECT_EQ(raw.count("\\pard\\plain\\fs2 {\\shp"), 3);
     EXPECT_TRUE(raw.contains("{\\author Motor de informes}"));
     // The code's frame: placed on the page, 15 mm from the left, 51 mm from the top.
     EXPECT_TRUE(raw.contains("\\phpg\\pvpg\\posx850\\posy2891\\absw2268"));
