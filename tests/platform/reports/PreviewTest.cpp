@@ -10,6 +10,8 @@
 #include "TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QProgressDialog>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -274,6 +276,43 @@ TEST_F(ReportPreviewTest, ExportsThroughTheRegisteredFiltersAndTellsAFailure)
                               .arg(Path(QStringLiteral("no-such-folder/x.pdf")))});
 }
 
+// Takes its time between pages, as a long export does.
+class SlowFilter : public TReportExportFilter {
+public:
+    QString FilterCaption() const override { return QStringLiteral("Archivo de texto"); }
+    QString FilterExtension() const override { return QStringLiteral("txt"); }
+    void ExportTo(const TPreparedReport& report, const QString& fileName) override
+    {
+        Progress(1, 3);
+        QTest::qWait(600);
+        Progress(2, 3);
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* progress = qobject_cast<QProgressDialog*>(window); progress && progress->isVisible())
+                Shown << progress->labelText();
+        Progress(3, 3);
+        ExportText(report, fileName);
+    }
+    QStringList Shown;
+};
+
+TEST_F(ReportPreviewTest, ALongExportShowsItsProgress)
+{
+    SlowFilter slow;
+    RegisterExportFilter(&slow);
+    FileAnswers files;
+    files.Answer(Path(QStringLiteral("slow.txt")));
+    FDriver.Then([](TForm* form) {
+        Click(form, "actExportacionRapida");
+        form->SetModalResult(mrOk);
+    });
+    ShowPreparedReport(Report(3));
+    UnregisterExportFilter(&slow);
+    EXPECT_EQ(slow.Shown, QStringList{QStringLiteral("Página 2 de 3")});
+    EXPECT_TRUE(QFile::exists(Path(QStringLiteral("slow.txt"))));
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<QProgressDialog*>(window) && window->isVisible());
+}
+
 TEST_F(ReportPreviewTest, SavesAndOpensAPreparedReport)
 {
     const QString saved = Path(QStringLiteral("tres.zpr"));
@@ -379,6 +418,11 @@ TEST_F(ReportPreviewTest, PrintsToAPdfFileWithoutPrinters)
                                          "tenga permiso para escribir en ella.")
                               .arg(Path(QStringLiteral("no-such-folder/printed.pdf")))});
     EXPECT_TRUE(Printer()->outputFileName().isEmpty());
+
+    // Without the dialog: on the default printer, here a PDF file.
+    files.Answer(Path(QStringLiteral("direct.pdf")));
+    EXPECT_TRUE(PrintPreparedReport(Report(1), false));
+    EXPECT_EQ(PdfPages(Path(QStringLiteral("direct.pdf"))), QStringLiteral("1"));
 }
 
 TEST_F(ReportPreviewTest, AnEmptyReportShowsAndCloses)
