@@ -4,6 +4,7 @@
 #include "ReportFixture.h"
 #include "ReportPreview.h"
 #include "ReportPreviewForm.h"
+#include "ReportWriting.h"
 
 #include "FileDialogs.h"
 #include "Printers.h"
@@ -26,6 +27,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+// The texts of the messages are those the export tests name.
 namespace {
 
 using reportfixture::Report;
@@ -271,9 +273,7 @@ TEST_F(ReportPreviewTest, ExportsThroughTheRegisteredFiltersAndTellsAFailure)
     EXPECT_FALSE(bool(rtf.Progress));
     EXPECT_EQ(PdfPages(Path(QStringLiteral("quick.pdf"))), QStringLiteral("3"));
     EXPECT_EQ(messages.Texts(),
-              QStringList{QStringLiteral("No se pudo escribir el archivo \"%1\". Revise que la carpeta exista y que "
-                                         "tenga permiso para escribir en ella.")
-                              .arg(Path(QStringLiteral("no-such-folder/x.pdf")))});
+              QStringList{CannotWriteMessage(Path(QStringLiteral("no-such-folder/x.pdf")))});
 }
 
 // Takes its time between pages, as a long export does.
@@ -414,9 +414,7 @@ TEST_F(ReportPreviewTest, PrintsToAPdfFileWithoutPrinters)
     EXPECT_EQ(PdfPages(Path(QStringLiteral("printed.pdf"))), QStringLiteral("3"));
     EXPECT_EQ(PdfPages(Path(QStringLiteral("range.pdf"))), QStringLiteral("2"));
     EXPECT_EQ(messages.Texts(),
-              QStringList{QStringLiteral("No se pudo escribir el archivo \"%1\". Revise que la carpeta exista y que "
-                                         "tenga permiso para escribir en ella.")
-                              .arg(Path(QStringLiteral("no-such-folder/printed.pdf")))});
+              QStringList{CannotWriteMessage(Path(QStringLiteral("no-such-folder/printed.pdf")))});
     EXPECT_TRUE(Printer()->outputFileName().isEmpty());
 
     // Without the dialog: on the default printer, here a PDF file.
