@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Controls.h"
+#include "Forms.h"
 #include "Operations.h"
 
 #include <QCoreApplication>
@@ -65,6 +66,9 @@ bool HostWindow::StartModule(const HostOptions& o, const QString& password)
     if (!window)
         return false;
     FModuleWindow = window;
+    // One menu bar: the form's menus stand in the host's, before its own.
+    if (auto* form = qobject_cast<TForm*>(TControl::FindControl(window)))
+        form->MergeMenu(menuBar());
     window->setParent(FArea);
     window->move(0, 0);
     window->show();

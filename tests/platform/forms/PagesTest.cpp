@@ -234,6 +234,7 @@ TEST_F(Pages, MainMenuItemsNestAndRunTheirHandlers)
     ASSERT_NE(sub, nullptr);
     ASSERT_EQ(sub->actions().size(), 3);
     EXPECT_TRUE(sub->actions().at(1)->isSeparator());
+    EXPECT_EQ(sub->actions().at(1)->text(), QString()); // no stray "-"
     EXPECT_EQ(imprimir->Action()->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
 
     sub->actions().at(0)->trigger();
@@ -251,6 +252,50 @@ TEST_F(Pages, MainMenuItemsNestAndRunTheirHandlers)
     line->Free();
     EXPECT_EQ(archivo->Count(), 2);
     EXPECT_EQ(sub->actions().size(), 2);
+}
+
+TEST_F(Pages, AMergedMenuShowsInTheHoldersBarBeforeItsOwnEntries)
+{
+    auto* menu = Create<TMainMenu>(form.data());
+    auto* archivo = Create<TMenuItem>(form.data());
+    archivo->SetCaption(QStringLiteral("&Archivo"));
+    archivo->SetParentComponent(menu);
+    auto* imprimir = Create<TMenuItem>(form.data());
+    imprimir->SetCaption(QStringLiteral("Imprimir"));
+    imprimir->SetParentComponent(archivo);
+    form->SetMenu(menu);
+    form->SetBounds(0, 0, 300, 200);
+    ASSERT_NE(menu->MenuBar(), nullptr);
+
+    QMenuBar holder;
+    holder.addMenu(QStringLiteral("&Módulo"));
+    form->MergeMenu(&holder);
+    auto texts = [&] {
+        QStringList t;
+        for (QAction* a : holder.actions())
+            t << a->text();
+        return t;
+    };
+    EXPECT_EQ(texts(), (QStringList{"&Archivo", "&Módulo"}));
+    // One bar: the form's is gone and its client area takes the window.
+    EXPECT_EQ(menu->MenuBar(), nullptr);
+    EXPECT_EQ(form->Widget()->findChild<QMenuBar*>(), nullptr);
+    EXPECT_EQ(form->ClientHeight(), 200);
+    auto* edit = Add<TEdit>(nullptr, 0, 0);
+    EXPECT_EQ(edit->Widget()->mapTo(form->Widget(), QPoint(0, 0)).y(), 0);
+
+    // Entries added later join the holder's bar; the menu's end takes them out.
+    auto* ayuda = Create<TMenuItem>(form.data());
+    ayuda->SetCaption(QStringLiteral("Ay&uda"));
+    ayuda->SetParentComponent(menu);
+    EXPECT_EQ(texts(), (QStringList{"&Archivo", "Ay&uda", "&Módulo"}));
+    form->MergeMenu(nullptr);
+    EXPECT_EQ(texts(), QStringList{"&Módulo"});
+    ASSERT_NE(menu->MenuBar(), nullptr);
+    form->MergeMenu(&holder);
+    archivo->Free();
+    ayuda->Free();
+    EXPECT_EQ(texts(), QStringList{"&Módulo"});
 }
 
 TEST_F(Pages, PopupMenuOfAControl)
