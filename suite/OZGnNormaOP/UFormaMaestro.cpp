@@ -16,6 +16,11 @@
 #include "ZelmorDBgrid.h"
 #include "ZsCmbCodigo.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
 #include <memory>
 
 Z_REGISTER_DESCRIPTION(TfrmFormaMaestro, ":/OZGnNormaOP/UFormaMaestro.dfm");
@@ -65,14 +70,24 @@ void TfrmFormaMaestro::Construct()
         Application()->Guard([selector] { selector->OnChange(selector); });
 }
 
+// What the screens can show: a host's larger numbers would make windows Qt
+// cannot paint.
+QSize TfrmFormaMaestro::TamanoMaximo() const
+{
+    QWidget* ventana = Widget() ? Widget()->window() : nullptr;
+    QScreen* pantalla = ventana && ventana->screen() ? ventana->screen() : QGuiApplication::primaryScreen();
+    return pantalla ? pantalla->availableVirtualGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
 void TfrmFormaMaestro::CambiarTamano(int ancho, int alto)
 {
-    SetBounds(Left(), Top(), qMax(0, ancho), qMax(0, alto));
+    const QSize tope = TamanoMaximo();
+    SetBounds(Left(), Top(), std::clamp(ancho, 0, tope.width()), std::clamp(alto, 0, tope.height()));
 }
 
 void TfrmFormaMaestro::CambiarAltura(int alto)
 {
-    SetBounds(Left(), Top(), Width(), qMax(0, alto));
+    SetBounds(Left(), Top(), Width(), std::clamp(alto, 0, TamanoMaximo().height()));
 }
 
 void TfrmFormaMaestro::FormCreate(TObject*)

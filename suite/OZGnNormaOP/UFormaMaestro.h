@@ -36,8 +36,9 @@ public:
     // current, so the form opens on that company's records.
     void Construct() override;
 
-    // Sizes the form's window (its menu bar included) to ancho x alto
-    // pixels. The host calls this when its own window changes size.
+    // Sizes the form's window (its menu bar included, while it shows its
+    // own) to ancho x alto pixels, bounded by what the screens hold. The host
+    // calls this when its own window changes size.
     void CambiarTamano(int ancho, int alto);
     // Sets the height of the window alone; the width stays.
     void CambiarAltura(int alto);
@@ -80,6 +81,7 @@ public:
     static QString ParametroEmpresa();
 
 private:
+    QSize TamanoMaximo() const;
     template <class T>
     T* Componente(const char* nombre) const;
     void LlenarEmpresas();
