@@ -252,13 +252,15 @@ void TForm::SetVisible(bool visible)
 void TForm::WindowShown()
 {
     FVisible = true;
-    OnShow(this);
+    DoShow();
     // The focus goes to the active control, or to the first in tab order.
     if (FActiveControl && FActiveControl->CanFocus())
         FActiveControl->SetFocus();
     else
         SelectNext(nullptr, true, true);
 }
+
+void TForm::DoShow() { OnShow(this); }
 
 void TForm::WindowHidden() { FVisible = false; }
 

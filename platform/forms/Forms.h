@@ -110,6 +110,8 @@ public:
     TCloseQueryEvent OnCloseQuery;
 
 protected:
+    // The form has become visible: runs OnShow.
+    virtual void DoShow();
     void BeforeDestruction() override;
     void ApplyVisibility() override;
     void ApplyWindowFlags();

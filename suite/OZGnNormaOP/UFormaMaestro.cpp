@@ -219,6 +219,16 @@ void TfrmFormaMaestro::ReabrirRegistros(TDataSet* registros, int empresa)
     registros->Open();
 }
 
+void TfrmFormaMaestro::DoShow()
+{
+    TForm::DoShow();
+    TDataSource* fuente = dtsFrm();
+    TDataSet* registros = fuente ? fuente->DataSet() : nullptr;
+    // The data source reports nothing while the records' controls are off.
+    if (registros && registros->Active() && !registros->ControlsDisabled())
+        fuente->OnDataChange(fuente, nullptr);
+}
+
 // The base form's own data-change and key steps do nothing: the modules'
 // forms add their rules and call these first.
 void TfrmFormaMaestro::dtsFrmDataChange(TObject*, TField*) {}

@@ -80,6 +80,12 @@ public:
     // records are re-opened.
     static QString ParametroEmpresa();
 
+protected:
+    // Once visible, the form's data-change handler runs for the current
+    // record: what it sets only while the form shows is right from the first
+    // showing on.
+    void DoShow() override;
+
 private:
     QSize TamanoMaximo() const;
     template <class T>

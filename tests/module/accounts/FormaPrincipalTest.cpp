@@ -135,6 +135,29 @@ TEST_F(FormaCuentas, AccountListCompaniesMakeCodeAndNameLookupOnly)
     }
 }
 
+TEST_F(FormaCuentas, TheFirstShowingShowsTheOperatingCentreStateOfTheCurrentAccount)
+{
+    // The first company change and these scrolls run while the form is
+    // hidden, when the operating-centre state is not set.
+    Crear(QStringLiteral("1"));
+    const auto habilitados = [] {
+        int n = 0;
+        for (TControl* c : std::initializer_list<TControl*>{FrmNmVemdo->DBEdtCodCeop, FrmNmVemdo->DBEdtNmbCeop,
+                                                            FrmNmVemdo->ZpfCodCeop, FrmNmVemdo->DBEdtCodUnes,
+                                                            FrmNmVemdo->DBEdtNmbUnes, FrmNmVemdo->ZpfCodUnes})
+            n += c->Enabled() ? 1 : 0;
+        return n;
+    };
+    IrA(QStringLiteral("250505")); // neither "G"
+    Mostrar();
+    EXPECT_EQ(habilitados(), 0);
+    FrmNmVemdo->Hide();
+    IrALaPrimera(); // both "G"
+    EXPECT_EQ(habilitados(), 0);
+    Mostrar();
+    EXPECT_EQ(habilitados(), 6);
+}
+
 TEST_F(FormaCuentas, EachCompanyChangeRestoresTheAccountQueryAndShowsOnlyThatCompany)
 {
     Crear(QStringLiteral("1"));
