@@ -5,6 +5,7 @@
 #include "Forms.h"
 #include "Operations.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QPixmap>
@@ -75,6 +76,20 @@ bool HostWindow::StartModule(const HostOptions& o, const QString& password)
     setWindowTitle(QStringLiteral("%1 - %2").arg(Application()->Title(), window->windowTitle()));
     ResizeModule();
     return true;
+}
+
+void HostWindow::closeEvent(QCloseEvent* event)
+{
+    auto* form = FModuleWindow && FModule.IsOpen() ? qobject_cast<TForm*>(TControl::FindControl(FModuleWindow))
+                                                   : nullptr;
+    bool canClose = true;
+    if (form && !Application()->Guard([&] { canClose = form->CloseQuery(); }))
+        canClose = false;
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void HostWindow::StopModule()

@@ -68,7 +68,9 @@ public:
     bool Modal() const { return FModalLoop != nullptr; }
     int ModalResult() const { return FModalResult; }
     void SetModalResult(int result);
-    bool CloseQuery();
+    // Whether the form may close: OnCloseQuery decides (derived forms may
+    // add their own condition).
+    virtual bool CloseQuery();
 
     // The form's 32-bit window handle, made on first request.
     HWND Handle();

@@ -219,6 +219,16 @@ void TfrmFormaMaestro::ReabrirRegistros(TDataSet* registros, int empresa)
     registros->Open();
 }
 
+bool TfrmFormaMaestro::CloseQuery()
+{
+    TDataSource* fuente = dtsFrm();
+    TDataSet* registros = fuente ? fuente->DataSet() : nullptr;
+    if (registros && registros->Active() && registros->Editing()
+        && !Application()->Guard([registros] { registros->CheckBrowseMode(); }))
+        return false;
+    return TForm::CloseQuery();
+}
+
 void TfrmFormaMaestro::DoShow()
 {
     TForm::DoShow();

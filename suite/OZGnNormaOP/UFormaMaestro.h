@@ -36,6 +36,10 @@ public:
     // current, so the form opens on that company's records.
     void Construct() override;
 
+    // Closing would drop a record being edited: it is saved first, as a
+    // company change does. A refused save is shown and the form stays.
+    bool CloseQuery() override;
+
     // Sizes the form's window (its menu bar included, while it shows its
     // own) to ancho x alto pixels, bounded by what the screens hold. The host
     // calls this when its own window changes size.
