@@ -70,13 +70,16 @@ void TfrmFormaMaestro::Construct()
         Application()->Guard([selector] { selector->OnChange(selector); });
 }
 
-// What the screens can show: a host's larger numbers would make windows Qt
-// cannot paint.
+// A window no larger than the screens can show: a host's larger numbers make
+// windows that Qt cannot paint. A form held inside a host's window is part
+// of that window and only kept within Qt's own limit.
 QSize TfrmFormaMaestro::TamanoMaximo() const
 {
-    QWidget* ventana = Widget() ? Widget()->window() : nullptr;
-    QScreen* pantalla = ventana && ventana->screen() ? ventana->screen() : QGuiApplication::primaryScreen();
-    return pantalla ? pantalla->availableVirtualGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QSize limite(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (!Widget() || !Widget()->isWindow())
+        return limite;
+    QScreen* pantalla = Widget()->screen() ? Widget()->screen() : QGuiApplication::primaryScreen();
+    return pantalla ? pantalla->availableVirtualGeometry().size() : limite;
 }
 
 void TfrmFormaMaestro::CambiarTamano(int ancho, int alto)

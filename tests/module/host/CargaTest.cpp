@@ -173,6 +173,12 @@ TEST_F(Carga, HostWindowHoldsTheMainFormAndPassesItsSizeOn)
     EXPECT_EQ(menus, (QStringList{"&Archivo", "&Módulo"}));
     EXPECT_EQ(modulo->findChild<QMenuBar*>(), nullptr);
     EXPECT_EQ(FormaPrincipal()->ClientHeight(), area->height());
+    // Held in the host's window, the form may be larger than the screen;
+    // a host's nonsense numbers still paint.
+    F().CambiarTamano(16777215, 600);
+    ventana.repaint();
+    EXPECT_EQ(modulo->width(), QWIDGETSIZE_MAX);
+    F().CambiarTamanoW(W(QString::number(area->width())), W(QString::number(area->height())));
 
     QTemporaryDir carpeta;
     const QString archivo = carpeta.filePath(QStringLiteral("host.png"));
