@@ -5,6 +5,7 @@
 #include "HostWindow.h"
 #include "ModuleLibrary.h"
 #include "Password.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -61,6 +62,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("zhost"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     Application()->SetTitle(QStringLiteral("Zelmor"));
+    if (!LoadQtSpanish())
+        std::fprintf(stderr, "zhost: no se encontró la traducción de Qt al español (qtbase_es); "
+                             "los textos propios de Qt saldrán en inglés.\n");
     QuitOnSignals();
 
     QCommandLineParser parser;
