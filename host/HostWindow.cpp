@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QResizeEvent>
@@ -115,6 +116,11 @@ void HostWindow::ResizeModule()
 
 bool HostWindow::SaveScreenshot(const QString& path)
 {
-    QCoreApplication::processEvents();
+    // What the window system and the layouts still have queued (a size given
+    // on the command line, scroll bars that follow it) settles first.
+    QElapsedTimer settling;
+    settling.start();
+    while (settling.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     return grab().save(path, "PNG");
 }

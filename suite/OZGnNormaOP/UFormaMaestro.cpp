@@ -27,6 +27,9 @@ Z_REGISTER_DESCRIPTION(TfrmFormaMaestro, ":/OZGnNormaOP/UFormaMaestro.dfm");
 
 namespace {
 
+// The grid keeps at least its titles and a few rows.
+constexpr int kAlturaMinimaGrid = 120;
+
 // The companies the selector offers, in code order.
 const QString kSqlEmpresas = QStringLiteral("SELECT COD_EMPR, NOM_EMPR, EMP_DEFA FROM GN_EMPRE ORDER BY COD_EMPR");
 const QString kProveedorEmpresas = QStringLiteral("DtsPEmpresa");
@@ -220,6 +223,28 @@ void TfrmFormaMaestro::ReabrirRegistros(TDataSet* registros, int empresa)
         qbe->Inicializar(gBoUsuaAudi);
     }
     registros->Open();
+}
+
+void TfrmFormaMaestro::AlignControls()
+{
+    TZelmorDBgrid* grid = DBGFrm();
+    TScrollBox* detalle = ScBFrm();
+    if (!FRepartiendo && grid && detalle && grid->Visible() && detalle->Visible() && grid->Align() == alTop
+        && detalle->Align() == alClient) {
+        FRepartiendo = true;
+        const QRect area = ClientRect();
+        int libre = area.height();
+        for (int i = 0; i < ControlCount(); ++i) {
+            TControl* c = Controls(i);
+            if (c != grid && c->Visible() && (c->Align() == alTop || c->Align() == alBottom))
+                libre -= c->Height();
+        }
+        const int alto = std::max(kAlturaMinimaGrid, libre - detalle->HeightFor(area.width()));
+        if (alto != grid->Height())
+            grid->SetBounds(grid->Left(), grid->Top(), grid->Width(), alto);
+        FRepartiendo = false;
+    }
+    TForm::AlignControls();
 }
 
 bool TfrmFormaMaestro::CloseQuery()

@@ -84,6 +84,11 @@ public:
     // records are re-opened.
     static QString ParametroEmpresa();
 
+    // The detail area (ScBFrm) takes the height its controls need, the grid
+    // the height that is left, down to a few rows; below that the detail
+    // area scrolls.
+    void AlignControls() override;
+
 protected:
     // Once visible, the form's data-change handler runs for the current
     // record: what it sets only while the form shows is right from the first
@@ -102,4 +107,5 @@ private:
     QString FTextoSinEmpresa;
     QString FTextoConEmpresa;
     bool FSesionIniciada = false;
+    bool FRepartiendo = false;
 };

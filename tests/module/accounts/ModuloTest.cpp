@@ -12,6 +12,8 @@
 #include "TestDatabases.h"
 #include "TestSupport.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -128,6 +130,72 @@ TEST(Modulo, ClosingTheHostSavesTheAccountBeingEditedAndStaysOpenWhenTheSaveIsRe
         q.bindValue(QStringLiteral(":K"), contabilizacion);
         ASSERT_TRUE(q.exec() && q.next());
         EXPECT_EQ(q.value(0).toString().trimmed(), QStringLiteral("GUARDADA AL CERRAR"));
+        ventana.StopModule();
+    }
+    zserver::SetDefaultDatabaseSettings(std::nullopt);
+}
+
+// The detail panel scrolls when it does not fit; the grid takes the height
+// that is left, so nothing is cut off and no space stays empty.
+TEST(Modulo, TheGridTakesTheHeightTheDetailPanelLeavesAndThePanelScrollsWhenItDoesNotFit)
+{
+    TestDatabase db(Backend::SQLite);
+    CreateDemoDatabase(db.Settings(), kClave);
+    zserver::SetDefaultDatabaseSettings(db.Settings());
+    {
+        ModuleLibrary modulo;
+        modulo.Open(QStringLiteral(ZNM_MODULE_FILE));
+        HostWindow ventana(modulo);
+        ventana.show();
+        HostOptions contexto;
+        contexto.user = zserver::kDemoLogin;
+        contexto.company = QStringLiteral("1");
+        ASSERT_TRUE(ventana.StartModule(contexto, kClave));
+        auto* forma = qobject_cast<TForm*>(Application()->FindComponent(QStringLiteral("FrmNmVemdo")));
+        ASSERT_TRUE(forma);
+        auto* grid = qobject_cast<TControl*>(forma->FindComponent(QStringLiteral("DBGFrm")));
+        auto* caja = qobject_cast<TControl*>(forma->FindComponent(QStringLiteral("ScBFrm")));
+        auto* panel = qobject_cast<TWinControl*>(forma->FindComponent(QStringLiteral("PnlPrincipal")));
+        ASSERT_TRUE(grid && caja && panel);
+        auto* area = static_cast<QScrollArea*>(caja->Widget());
+        // The bottom right corner of what the panel holds.
+        QPoint esquina;
+        for (int i = 0; i < panel->ControlCount(); ++i) {
+            TControl* c = panel->Controls(i);
+            esquina = QPoint(std::max(esquina.x(), c->Left() + c->Width()), std::max(esquina.y(), c->Top() + c->Height()));
+        }
+        const struct {
+            int ancho, alto;
+        } tamanos[] = {{800, 560}, {1280, 1000}, {800, 400}, {1024, 720}};
+        for (const auto& t : tamanos) {
+            SCOPED_TRACE(t.alto);
+            ventana.resize(t.ancho, t.alto);
+            QWidget* centro = ventana.centralWidget();
+            ASSERT_TRUE(WaitFor([&] { return forma->Widget()->size() == centro->size(); }));
+            QCoreApplication::processEvents();
+            // All of the panel can be reached: what it holds lies inside the
+            // scrolled area, and a scroll bar shows wherever it is larger than
+            // what shows.
+            const QSize contenido = area->widget()->size();
+            EXPECT_GE(contenido.width(), esquina.x());
+            EXPECT_GE(contenido.height(), esquina.y());
+            const QSize vista = area->viewport()->size();
+            EXPECT_EQ(area->horizontalScrollBar()->isVisible(), contenido.width() > vista.width());
+            EXPECT_EQ(area->verticalScrollBar()->isVisible(), contenido.height() > vista.height());
+            // The grid takes what is left, never less than a few rows; the
+            // panel gets no empty space below it.
+            EXPECT_GE(grid->Height(), 120);
+            if (grid->Height() > 120) {
+                EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+                EXPECT_LE(vista.height() - contenido.height(), 0);
+            }
+            EXPECT_EQ(grid->Top() + grid->Height(), caja->Top());
+            EXPECT_EQ(caja->Top() + caja->Height(), forma->ClientHeight());
+        }
+        // A large window gives the grid more than the 300 pixels of the design.
+        ventana.resize(1280, 1000);
+        ASSERT_TRUE(WaitFor([&] { return forma->Widget()->height() > 900; }));
+        EXPECT_GT(grid->Height(), 500);
         ventana.StopModule();
     }
     zserver::SetDefaultDatabaseSettings(std::nullopt);
