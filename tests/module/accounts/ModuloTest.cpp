@@ -9,7 +9,7 @@
 #include "HostWindow.h"
 #include "ModuleLibrary.h"
 #include "QtPrinting.h"
-#include "TestDatabases.h"
+#include "DemoServer.h"
 #include "TestSupport.h"
 
 #include <QScrollArea>
@@ -26,9 +26,7 @@ const QString kClave = QStringLiteral("clave del modulo 3");
 
 TEST(Modulo, TheHostShowsTheMainFormWithTheWorkingContextCompanysAccounts)
 {
-    TestDatabase db(Backend::SQLite);
-    CreateDemoDatabase(db.Settings(), kClave);
-    zserver::SetDefaultDatabaseSettings(db.Settings());
+    DemoServer db(kClave);
     {
         ModuleLibrary modulo;
         modulo.Open(QStringLiteral(ZNM_MODULE_FILE));
@@ -74,14 +72,11 @@ TEST(Modulo, TheHostShowsTheMainFormWithTheWorkingContextCompanysAccounts)
         ventana.StopModule();
         EXPECT_EQ(Application()->ComponentCount(), 0);
     }
-    zserver::SetDefaultDatabaseSettings(std::nullopt);
 }
 
 TEST(Modulo, ClosingTheHostSavesTheAccountBeingEditedAndStaysOpenWhenTheSaveIsRefused)
 {
-    TestDatabase db(Backend::SQLite);
-    CreateDemoDatabase(db.Settings(), kClave);
-    zserver::SetDefaultDatabaseSettings(db.Settings());
+    DemoServer db(kClave);
     {
         ModuleLibrary modulo;
         modulo.Open(QStringLiteral(ZNM_MODULE_FILE));
@@ -132,16 +127,13 @@ TEST(Modulo, ClosingTheHostSavesTheAccountBeingEditedAndStaysOpenWhenTheSaveIsRe
         EXPECT_EQ(q.value(0).toString().trimmed(), QStringLiteral("GUARDADA AL CERRAR"));
         ventana.StopModule();
     }
-    zserver::SetDefaultDatabaseSettings(std::nullopt);
 }
 
 // The detail panel scrolls when it does not fit; the grid takes the height
 // that is left, so nothing is cut off and no space stays empty.
 TEST(Modulo, TheGridTakesTheHeightTheDetailPanelLeavesAndThePanelScrollsWhenItDoesNotFit)
 {
-    TestDatabase db(Backend::SQLite);
-    CreateDemoDatabase(db.Settings(), kClave);
-    zserver::SetDefaultDatabaseSettings(db.Settings());
+    DemoServer db(kClave);
     {
         ModuleLibrary modulo;
         modulo.Open(QStringLiteral(ZNM_MODULE_FILE));
@@ -198,5 +190,4 @@ TEST(Modulo, TheGridTakesTheHeightTheDetailPanelLeavesAndThePanelScrollsWhenItDo
         EXPECT_GT(grid->Height(), 500);
         ventana.StopModule();
     }
-    zserver::SetDefaultDatabaseSettings(std::nullopt);
 }

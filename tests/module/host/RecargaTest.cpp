@@ -5,9 +5,9 @@
 #include "Application.h"
 #include "Controls.h"
 #include "DBGrids.h"
+#include "DemoServer.h"
 #include "HostWindow.h"
 #include "ModuleLibrary.h"
-#include "ServidorDePrueba.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,10 @@
 
 TEST(Recarga, TheModuleStartsAgainAfterTheLibraryWasClosedAndOpenedAgain)
 {
-    ServidorDePrueba servidor;
+    // The working context's user (ADMIN, password "clave") logs in.
+    ztest::DemoServer servidor{QStringLiteral("otra clave de demostración"), ztest::Backend::SQLite,
+                               {{{QStringLiteral("ADMIN"), QStringLiteral("ADMIN"), QStringLiteral("ADM"), true},
+                                 QStringLiteral("clave")}}};
     for (int vuelta = 1; vuelta <= 3; ++vuelta) {
         SCOPED_TRACE(vuelta);
         ModuleLibrary modulo;

@@ -4,7 +4,7 @@
 #include "Application.h"
 #include "Buttons.h"
 #include "Lists.h"
-#include "ServerFixture.h"
+#include "AccountsServerFixture.h"
 #include "StdCtrls.h"
 #include "TestSupport.h"
 #include "ZNotas.h"
@@ -33,7 +33,7 @@ void Press(TForm* form, const QString& name)
         b->Click();
 }
 
-class Server : public ServerFixture {
+class Server : public AccountsServerFixture {
 protected:
     void SetUp() override
     {
@@ -396,5 +396,4 @@ TEST_P(Server, NotesWithoutACurrentRecordSaySoAndOpenNothing)
     EXPECT_EQ(db->Count(QStringLiteral("SELECT COUNT(*) FROM SV_NOTAS")), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Databases, Server, ::testing::ValuesIn(::ztest::TestBackends()),
-                         [](const ::testing::TestParamInfo<Backend>& info) { return BackendName(info.param).toStdString(); });
+ZTEST_INSTANTIATE_BACKENDS(Server);
