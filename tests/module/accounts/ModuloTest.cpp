@@ -18,6 +18,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace ztest;
 
 namespace {
@@ -74,21 +76,47 @@ TEST(Modulo, TheHostShowsTheMainFormWithTheWorkingContextCompanysAccounts)
     }
 }
 
-TEST(Modulo, ClosingTheHostSavesTheAccountBeingEditedAndStaysOpenWhenTheSaveIsRefused)
-{
-    DemoServer db(kClave);
+// The built module started in the host's window for a company, as zhost
+// starts it.
+class EnElAnfitrion : public ::testing::Test {
+protected:
+    void Arrancar(const QString& empresa)
     {
-        ModuleLibrary modulo;
         modulo.Open(QStringLiteral(ZNM_MODULE_FILE));
-        HostWindow ventana(modulo);
-        ventana.show();
+        ventana = std::make_unique<HostWindow>(modulo);
+        ventana->show();
         HostOptions contexto;
         contexto.user = zserver::kDemoLogin;
-        contexto.company = QStringLiteral("3"); // code and name writable
-        ASSERT_TRUE(ventana.StartModule(contexto, kClave));
-        auto* forma = qobject_cast<TForm*>(Application()->FindComponent(QStringLiteral("FrmNmVemdo")));
+        contexto.company = empresa;
+        ASSERT_TRUE(ventana->StartModule(contexto, kClave));
+        forma = qobject_cast<TForm*>(Application()->FindComponent(QStringLiteral("FrmNmVemdo")));
         ASSERT_TRUE(forma);
-        auto* grid = qobject_cast<TDBGrid*>(forma->FindComponent(QStringLiteral("DBGFrm")));
+    }
+    template <class T>
+    T* Componente(const char* nombre) const
+    {
+        return qobject_cast<T*>(forma->FindComponent(QString::fromLatin1(nombre)));
+    }
+    void TearDown() override
+    {
+        if (ventana)
+            ventana->StopModule();
+        ventana.reset();
+        modulo.Close();
+    }
+
+    DemoServer db{kClave};
+    ModuleLibrary modulo;
+    std::unique_ptr<HostWindow> ventana;
+    TForm* forma = nullptr;
+};
+
+TEST_F(EnElAnfitrion, ClosingTheHostSavesTheAccountBeingEditedAndStaysOpenWhenTheSaveIsRefused)
+{
+    ASSERT_NO_FATAL_FAILURE(Arrancar(QStringLiteral("3"))); // code and name writable
+    {
+        HostWindow& ventana = *this->ventana;
+        auto* grid = Componente<TDBGrid>("DBGFrm");
         TDataSet* cuentas = grid->DataSource()->DataSet();
         const QString codigo = cuentas->FieldByName("COD_CUEN")->AsString();
         const QString contabilizacion = cuentas->FieldByName("COD_CONT")->AsString();
@@ -125,29 +153,19 @@ TEST(Modulo, ClosingTheHostSavesTheAccountBeingEditedAndStaysOpenWhenTheSaveIsRe
         q.bindValue(QStringLiteral(":K"), contabilizacion);
         ASSERT_TRUE(q.exec() && q.next());
         EXPECT_EQ(q.value(0).toString().trimmed(), QStringLiteral("GUARDADA AL CERRAR"));
-        ventana.StopModule();
     }
 }
 
 // The detail panel scrolls when it does not fit; the grid takes the height
 // that is left, so nothing is cut off and no space stays empty.
-TEST(Modulo, TheGridTakesTheHeightTheDetailPanelLeavesAndThePanelScrollsWhenItDoesNotFit)
+TEST_F(EnElAnfitrion, TheGridTakesTheHeightTheDetailPanelLeavesAndThePanelScrollsWhenItDoesNotFit)
 {
-    DemoServer db(kClave);
+    ASSERT_NO_FATAL_FAILURE(Arrancar(QStringLiteral("1")));
     {
-        ModuleLibrary modulo;
-        modulo.Open(QStringLiteral(ZNM_MODULE_FILE));
-        HostWindow ventana(modulo);
-        ventana.show();
-        HostOptions contexto;
-        contexto.user = zserver::kDemoLogin;
-        contexto.company = QStringLiteral("1");
-        ASSERT_TRUE(ventana.StartModule(contexto, kClave));
-        auto* forma = qobject_cast<TForm*>(Application()->FindComponent(QStringLiteral("FrmNmVemdo")));
-        ASSERT_TRUE(forma);
-        auto* grid = qobject_cast<TControl*>(forma->FindComponent(QStringLiteral("DBGFrm")));
-        auto* caja = qobject_cast<TControl*>(forma->FindComponent(QStringLiteral("ScBFrm")));
-        auto* panel = qobject_cast<TWinControl*>(forma->FindComponent(QStringLiteral("PnlPrincipal")));
+        HostWindow& ventana = *this->ventana;
+        auto* grid = Componente<TControl>("DBGFrm");
+        auto* caja = Componente<TControl>("ScBFrm");
+        auto* panel = Componente<TWinControl>("PnlPrincipal");
         ASSERT_TRUE(grid && caja && panel);
         auto* area = static_cast<QScrollArea*>(caja->Widget());
         // The bottom right corner of what the panel holds.
@@ -188,6 +206,5 @@ TEST(Modulo, TheGridTakesTheHeightTheDetailPanelLeavesAndThePanelScrollsWhenItDo
         ventana.resize(1280, 1000);
         ASSERT_TRUE(WaitFor([&] { return forma->Widget()->height() > 900; }));
         EXPECT_GT(grid->Height(), 500);
-        ventana.StopModule();
     }
 }

@@ -226,23 +226,26 @@ TEST_F(Pages, SpeedButtonDrawsTheGlyphThatAFileNames)
     EXPECT_THROW(speed->Glyph()->LoadFromFile(dir.filePath(QStringLiteral("no-hay.png"))), Exception);
 }
 
+namespace {
+// A menu item of the form with this caption, in parent (a menu or an item).
+TMenuItem* Item(TComponent* form, TComponent* parent, const QString& caption)
+{
+    auto* item = Create<TMenuItem>(form);
+    item->SetCaption(caption);
+    item->SetParentComponent(parent);
+    return item;
+}
+} // namespace
+
 TEST_F(Pages, MainMenuItemsNestAndRunTheirHandlers)
 {
     form->SetClientHeight(200);
     auto* menu = Create<TMainMenu>(form.data());
-    auto* archivo = Create<TMenuItem>(form.data());
-    archivo->SetCaption(QStringLiteral("&Archivo"));
-    archivo->SetParentComponent(menu);
-    auto* imprimir = Create<TMenuItem>(form.data());
-    imprimir->SetCaption(QStringLiteral("Imprimir"));
+    auto* archivo = Item(form.data(), menu, QStringLiteral("&Archivo"));
+    auto* imprimir = Item(form.data(), archivo, QStringLiteral("Imprimir"));
     imprimir->SetShortCut(0x4000 | 'P'); // Ctrl+P
-    imprimir->SetParentComponent(archivo);
-    auto* line = Create<TMenuItem>(form.data());
-    line->SetCaption(QStringLiteral("-"));
-    line->SetParentComponent(archivo);
-    auto* preparar = Create<TMenuItem>(form.data());
-    preparar->SetCaption(QStringLiteral("Preparar Página"));
-    preparar->SetParentComponent(archivo);
+    auto* line = Item(form.data(), archivo, QStringLiteral("-"));
+    auto* preparar = Item(form.data(), archivo, QStringLiteral("Preparar Página"));
     QStringList clicked;
     imprimir->OnClick = [&](TObject* sender) { clicked << static_cast<TMenuItem*>(sender)->Caption(); };
     preparar->OnClick = [&](TObject*) { clicked << "preparar"; };
@@ -281,12 +284,8 @@ TEST_F(Pages, MainMenuItemsNestAndRunTheirHandlers)
 TEST_F(Pages, AMergedMenuShowsInTheHoldersBarBeforeItsOwnEntries)
 {
     auto* menu = Create<TMainMenu>(form.data());
-    auto* archivo = Create<TMenuItem>(form.data());
-    archivo->SetCaption(QStringLiteral("&Archivo"));
-    archivo->SetParentComponent(menu);
-    auto* imprimir = Create<TMenuItem>(form.data());
-    imprimir->SetCaption(QStringLiteral("Imprimir"));
-    imprimir->SetParentComponent(archivo);
+    auto* archivo = Item(form.data(), menu, QStringLiteral("&Archivo"));
+    Item(form.data(), archivo, QStringLiteral("Imprimir"));
     form->SetMenu(menu);
     form->SetBounds(0, 0, 300, 200);
     ASSERT_NE(menu->MenuBar(), nullptr);
@@ -309,9 +308,7 @@ TEST_F(Pages, AMergedMenuShowsInTheHoldersBarBeforeItsOwnEntries)
     EXPECT_EQ(edit->Widget()->mapTo(form->Widget(), QPoint(0, 0)).y(), 0);
 
     // Entries added later join the holder's bar; the menu's end takes them out.
-    auto* ayuda = Create<TMenuItem>(form.data());
-    ayuda->SetCaption(QStringLiteral("Ay&uda"));
-    ayuda->SetParentComponent(menu);
+    auto* ayuda = Item(form.data(), menu, QStringLiteral("Ay&uda"));
     EXPECT_EQ(texts(), (QStringList{"&Archivo", "Ay&uda", "&Módulo"}));
     form->MergeMenu(nullptr);
     EXPECT_EQ(texts(), QStringList{"&Módulo"});
@@ -326,9 +323,7 @@ TEST_F(Pages, PopupMenuOfAControl)
 {
     auto* edit = Add<TEdit>(nullptr, 10, 10);
     auto* popup = Create<TPopupMenu>(form.data());
-    auto* item = Create<TMenuItem>(form.data());
-    item->SetCaption(QStringLiteral("Copiar"));
-    item->SetParentComponent(popup);
+    Item(form.data(), popup, QStringLiteral("Copiar"));
     edit->SetPopupMenu(popup);
     EXPECT_EQ(edit->Widget()->contextMenuPolicy(), Qt::CustomContextMenu);
     int popups = 0;

@@ -52,6 +52,16 @@ protected:
         rows = Rows();
     }
     int Rows() { return db->Count(QStringLiteral("SELECT COUNT(*) FROM NM_VEMDO")); }
+    // A notes button on the accounts' code, standing on the test's own account.
+    TZNotas* NotasDeLaCuenta()
+    {
+        auto* notas = new TZNotas(owner);
+        notas->SetDataSet(ds);
+        notas->SetDataField(QStringLiteral("COD_CUEN"));
+        notas->SetNombreForma(QStringLiteral("FrmNmVemdo"));
+        EXPECT_TRUE(ds->Locate(QStringLiteral("COD_CUEN"), QStringLiteral("77000001"), {}));
+        return notas;
+    }
     int Company1(const QString& condition)
     {
         return db->Count(QStringLiteral("SELECT COUNT(*) FROM NM_VEMDO WHERE COD_EMPR = 1 AND ") + condition);
@@ -326,11 +336,7 @@ TEST_P(Server, ANoteIsStoredByTheServerAndReadBackForItsRecord)
 // Two companies' records with the same key value have notes of their own.
 TEST_P(Server, NotesAreKeptPerCompany)
 {
-    auto* notas = new TZNotas(owner);
-    notas->SetDataSet(ds);
-    notas->SetDataField(QStringLiteral("COD_CUEN"));
-    notas->SetNombreForma(QStringLiteral("FrmNmVemdo"));
-    ASSERT_TRUE(ds->Locate(QStringLiteral("COD_CUEN"), QStringLiteral("77000001"), {}));
+    TZNotas* notas = NotasDeLaCuenta();
     const int before = Application()->Tag();
     Application()->SetTag(1);
     notas->GuardarNota(QStringLiteral("de la empresa 1"));
@@ -359,11 +365,7 @@ TEST_P(Server, NotesOfTheEarlierLayoutAreFoundUnderEveryCompany)
                             "VALUES ('FrmNmVemdo', '77000001', 'nota de antes', 'DEMO')"));
     const int companies = db->Count(QStringLiteral("SELECT COUNT(*) FROM GN_EMPRE"));
     ASSERT_GE(companies, 2);
-    auto* notas = new TZNotas(owner);
-    notas->SetDataSet(ds);
-    notas->SetDataField(QStringLiteral("COD_CUEN"));
-    notas->SetNombreForma(QStringLiteral("FrmNmVemdo"));
-    ASSERT_TRUE(ds->Locate(QStringLiteral("COD_CUEN"), QStringLiteral("77000001"), {}));
+    TZNotas* notas = NotasDeLaCuenta();
     const int before = Application()->Tag();
     Application()->SetTag(1);
     EXPECT_EQ(notas->LeerNota(), QStringLiteral("nota de antes"));
