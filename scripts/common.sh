@@ -2,7 +2,7 @@
 
 PACKAGES=(qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6sql6-sqlite libqt6sql6-psql libgl-dev
   libgtest-dev libgmock-dev cmake ninja-build g++ pkg-config xvfb xauth fonts-dejavu-core poppler-utils
-  libsodium-dev postgresql unrtf)
+  libsodium-dev postgresql unrtf qt6-translations-l10n)
 
 ensure_packages() {
   local missing=()
@@ -20,10 +20,14 @@ ensure_packages() {
   mkdir -p "$XDG_RUNTIME_DIR" && chmod 0700 "$XDG_RUNTIME_DIR"
 }
 
+# build_tree DIR [TARGET...]: every target when none is named.
 build_tree() {
   local dir="$1"
+  shift
+  local targets=()
+  for t in "$@"; do targets+=(--target "$t"); done
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$dir" -j "${ZNM_JOBS:-$(nproc)}"
+  cmake --build "$dir" -j "${ZNM_JOBS:-$(nproc)}" "${targets[@]}"
 }
 
 # A throw-away PostgreSQL server of the tests' own, on a unix socket in a

@@ -137,8 +137,22 @@ void TFrmNmVemdo::cmbEmpresaChange(TObject* Sender)
     } catch (...) {
         // Unreadable: code and name stay writable.
     }
-    DBEcod_cuen->SetReadOnly(soloConsulta);
-    DBEnom_cuen->SetReadOnly(soloConsulta);
+    for (TDBEdit* edit : {DBEcod_cuen, DBEnom_cuen}) {
+        edit->SetReadOnly(soloConsulta);
+        edit->SetColor(soloConsulta ? clBtnFace : clWindow);
+    }
+    // The grid's code and name take no typing either.
+    for (const char* campo : {"COD_CUEN", "NOM_CUEN"}) {
+        const int indice = DtmGnLibre->NumeroColumna(DBGFrm(), QString::fromLatin1(campo));
+        if (indice < 0)
+            continue;
+        TColumn* columna = DBGFrm()->Columns()->Column(indice);
+        columna->SetReadOnly(soloConsulta);
+        if (soloConsulta)
+            columna->SetColor(clBtnFace);
+        else
+            columna->RestoreDefaultColor();
+    }
     ZPField3->SetVisible(soloConsulta);
 
     AsignarProgramasHermanos();

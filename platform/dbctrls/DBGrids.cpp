@@ -100,6 +100,13 @@ void TColumn::SetColor(TColor color)
         FGrid->Model()->Repaint();
 }
 
+void TColumn::RestoreDefaultColor()
+{
+    FColorAssigned = false;
+    if (FGrid && FGrid->Model())
+        FGrid->Model()->Repaint();
+}
+
 void TColumn::SetVisible(bool visible)
 {
     FVisible = visible;
