@@ -107,7 +107,14 @@ zclient::DataPacket OpenProvider(Database& db, const QString& provider, const QS
         ReadScope scope(db);
         return ReadPacket(st.Exec(), table);
     } catch (const ESqlError& e) {
-        if (e.IsReadOnlyViolation())
+        const ReadGuard::Refusal refused = db.ReadRefusal();
+        if (e.IsAccessDenied() && !refused.write) {
+            throw EDatabaseError(refused.what.isEmpty()
+                                     ? QStringLiteral("El proveedor %1 no da acceso a lo que pide la consulta (%2)")
+                                           .arg(p.name, e.Error().databaseText().section(u'\n', 0, 0).trimmed())
+                                     : QStringLiteral("El proveedor %1 no da acceso a %2").arg(p.name, refused.what));
+        }
+        if (e.IsReadOnlyViolation() || (e.IsAccessDenied() && refused.write))
             throw EDatabaseError(QStringLiteral("El proveedor %1 es de solo lectura: la sentencia intentó modificar "
                                                 "datos y fue rechazada")
                                      .arg(p.name));

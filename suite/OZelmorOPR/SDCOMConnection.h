@@ -8,4 +8,9 @@ class SDCOMConnection : public TDCOMConnection {
     Q_OBJECT
 public:
     explicit SDCOMConnection(TComponent* owner) : TDCOMConnection(owner) {}
+
+protected:
+    // What the server warns of at login (a database that cannot be written)
+    // is shown once, when the connection opens.
+    void DoConnect() override;
 };
