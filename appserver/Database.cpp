@@ -232,6 +232,12 @@ bool Database::Writable()
 
 ReadGuard::Refusal Database::ReadRefusal() const { return FReadGuard ? FReadGuard->LastRefusal() : ReadGuard::Refusal(); }
 
+void Database::ClearReadRefusal()
+{
+    if (FReadGuard)
+        FReadGuard->ClearRefusal();
+}
+
 void ExecSql(QSqlDatabase db, const QString& sql)
 {
     QSqlQuery q(db);

@@ -91,8 +91,10 @@ public:
     void Reconnect();
     // False for a read-only SQLite file or a read-only PostgreSQL session.
     bool Writable();
-    // What the read connection's guard refused last (SQLite).
+    // What the read connection's guard refused since it was last cleared
+    // (SQLite; empty on PostgreSQL, where the role's rights refuse).
     ReadGuard::Refusal ReadRefusal() const;
+    void ClearReadRefusal();
 
 private:
     void CheckThread() const;

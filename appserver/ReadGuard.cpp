@@ -46,7 +46,6 @@ int Authorize(void* context, int action, const char* first, const char* second, 
               const char*) noexcept
 {
     auto* state = static_cast<ReadGuard::State*>(context);
-    state->write = false;
     switch (action) {
     case SQLITE_SELECT:
     case SQLITE_RECURSIVE:
@@ -70,7 +69,6 @@ int Authorize(void* context, int action, const char* first, const char* second, 
         state->denial = QStringLiteral("la instrucción PRAGMA %1").arg(QString::fromUtf8(first));
         return SQLITE_DENY;
     default:
-        state->denial.clear();
         state->write = true;
         return SQLITE_DENY;
     }
@@ -139,6 +137,12 @@ ReadGuard::ReadGuard() : FState(std::make_unique<State>()) {}
 ReadGuard::~ReadGuard() = default;
 
 ReadGuard::Refusal ReadGuard::LastRefusal() const { return {FState->denial, FState->write}; }
+
+void ReadGuard::ClearRefusal()
+{
+    FState->denial.clear();
+    FState->write = false;
+}
 
 std::unique_ptr<ReadGuard> ReadGuard::Apply(QSqlDatabase reader, Dialect dialect)
 {

@@ -38,6 +38,7 @@ public:
         bool write = false;
     };
     Refusal LastRefusal() const;
+    void ClearRefusal();
 
     struct State;
 
