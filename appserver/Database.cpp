@@ -195,7 +195,7 @@ QSqlDatabase Database::Writer()
         OpenConnection(FWriterName, false);
         FWriterOpen = true;
     }
-    return QSqlDatabase::database(FWriterName, false);
+    return Usable(FWriterName);
 }
 
 QSqlDatabase Database::Reader()
@@ -205,7 +205,15 @@ QSqlDatabase Database::Reader()
         OpenConnection(FReaderName, true);
         FReaderOpen = true;
     }
-    return QSqlDatabase::database(FReaderName, false);
+    return Usable(FReaderName);
+}
+
+QSqlDatabase Database::Usable(const QString& name) const
+{
+    QSqlDatabase db = QSqlDatabase::database(name, false);
+    if (!db.isOpen())
+        RaiseFailure(db, QSqlError());
+    return db;
 }
 
 void Database::Reconnect()
@@ -305,8 +313,10 @@ Transaction::~Transaction()
 
 void Transaction::Commit()
 {
+    // A connection found broken before the COMMIT is sent committed nothing.
+    QSqlDatabase writer = FDb.Writer();
     try {
-        ExecSql(FDb.Writer(), QStringLiteral("COMMIT"));
+        ExecSql(writer, QStringLiteral("COMMIT"));
     } catch (const ELostConnection&) {
         FDone = true;
         throw ECommitUncertain(QStringLiteral("Se perdió la conexión con la base de datos mientras se confirmaba el "

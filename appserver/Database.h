@@ -100,6 +100,8 @@ private:
     void CheckThread() const;
     QSqlDatabase OpenConnection(const QString& name, bool readOnly);
     void CloseConnection(const QString& name);
+    // The open connection by name; raises ELostConnection when it broke.
+    QSqlDatabase Usable(const QString& name) const;
 
     DatabaseSettings FSettings;
     QString FWriterName;

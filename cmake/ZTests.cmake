@@ -1,16 +1,20 @@
-# z_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
+# z_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [SERIAL])
+# SERIAL: its tests run while no other test runs (they stop a shared server).
 # One GoogleTest executable per area, with the shared main of tests/common.
 include(GoogleTest)
 find_package(GTest REQUIRED)
 
 function(z_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ztest_main ${ARG_LIBS} GTest::gtest GTest::gmock)
   # An empty LABELS value would be dropped on the way and turn TIMEOUT into a label.
   set(properties TIMEOUT 300)
   if(ARG_LABELS)
     list(APPEND properties LABELS "${ARG_LABELS}")
+  endif()
+  if(ARG_SERIAL)
+    list(APPEND properties RUN_SERIAL TRUE)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
