@@ -3,7 +3,7 @@
 // while it is down, nothing typed is lost, and the session goes on once it is
 // back. These tests stop the server that every PostgreSQL test shares, so
 // CTest runs them alone (SERIAL).
-#include "ServerFixture.h"
+#include "AccountsServerFixture.h"
 
 #include <QDateTime>
 #include <QProcess>
@@ -45,7 +45,7 @@ QString MessageOf(const std::function<void()>& f)
     return QString();
 }
 
-class Reconnect : public ServerFixture {
+class Reconnect : public AccountsServerFixture {
 protected:
     void SetUp() override
     {
@@ -60,7 +60,7 @@ protected:
         if (stopped) {
             EXPECT_TRUE(Start());
         }
-        ServerFixture::TearDown();
+        AccountsServerFixture::TearDown();
     }
     bool Stop() { return stopped = ServerControl(QStringLiteral("stop")); }
     bool Start()
@@ -183,5 +183,4 @@ TEST_P(Reconnect, ACommitCutOffIsReportedAsUncertainNotRepeatedAndTheRecordStays
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Databases, Reconnect, ::testing::Values(Backend::PostgreSQL),
-                         [](const auto& info) { return BackendName(info.param).toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Databases, Reconnect, ::testing::Values(Backend::PostgreSQL), BackendParamName);
