@@ -109,6 +109,8 @@ QString SystemCause(int errorNumber)
         return QStringLiteral("la carpeta no existe");
     case EIO:
         return QStringLiteral("falló la lectura o escritura en el disco");
+    case EFBIG:
+        return QStringLiteral("el archivo llegó al tamaño máximo permitido");
     case EEXIST:
         return QStringLiteral("ya existe");
     default:
