@@ -88,7 +88,7 @@ bool ESqlError::IsAccessDenied() const
     const QString code = FError.nativeErrorCode();
     if (code.size() == 5)
         return code == QLatin1String("42501");
-    return (SqliteCode(FError) & 0xff) == 23;
+    return (SqliteCode(FError) & 0xff) == SQLITE_AUTH;
 }
 
 Database::Database(const DatabaseSettings& settings) : FSettings(settings), FThread(QThread::currentThread())

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sqlite3.h>
 
 namespace zserver {
 
@@ -25,27 +26,27 @@ QString DriverText(const QSqlError& error)
 QString SqliteCause(const QString& file, int code)
 {
     switch (code & 0xff) {
-    case 3: // SQLITE_PERM
+    case SQLITE_PERM:
         return QStringLiteral("no hay permiso para usar el archivo %1").arg(file);
-    case 5: // SQLITE_BUSY
-    case 6: // SQLITE_LOCKED
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
         return QStringLiteral("la base de datos %1 está ocupada por otro proceso; inténtelo de nuevo").arg(file);
-    case 7: // SQLITE_NOMEM
+    case SQLITE_NOMEM:
         return QStringLiteral("no hay memoria suficiente");
-    case 8: // SQLITE_READONLY
+    case SQLITE_READONLY:
         return QStringLiteral("la base de datos %1 es de solo lectura (no se puede escribir en el archivo)").arg(file);
-    case 10: // SQLITE_IOERR
+    case SQLITE_IOERR:
         return QStringLiteral("falló la lectura o escritura del archivo %1 en el disco").arg(file);
-    case 11: // SQLITE_CORRUPT
-    case 26: // SQLITE_NOTADB
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
         return QStringLiteral("el archivo %1 está dañado o no es una base de datos").arg(file);
-    case 13: // SQLITE_FULL
+    case SQLITE_FULL:
         return QStringLiteral("el disco está lleno (no se pudo escribir en el archivo %1)").arg(file);
-    case 14: // SQLITE_CANTOPEN
+    case SQLITE_CANTOPEN:
         return QStringLiteral("no se pudo abrir el archivo %1").arg(file);
-    case 18: // SQLITE_TOOBIG
+    case SQLITE_TOOBIG:
         return QStringLiteral("un texto o un dato es demasiado grande");
-    case 23: // SQLITE_AUTH
+    case SQLITE_AUTH:
         return QStringLiteral("la consulta usa una tabla o una función que no está permitida");
     default:
         return QString();

@@ -2,6 +2,7 @@
 // accounts still read, and a post says in Spanish why it is refused while
 // the record stays as typed.
 #include "AccountsServerFixture.h"
+#include "ServerFixture.h"
 #include "TestSupport.h"
 
 #include <QDateTime>
@@ -84,14 +85,7 @@ TEST_P(ReadOnlyDatabase, IsWarnedOfAtConnectionAndAPostSaysWhyItIsRefused)
     ds->FieldByName(QStringLiteral("NOM_CUEN"))->SetAsString(QStringLiteral("CUENTA ESCRITA"));
     for (int i = 1; i <= 5; ++i)
         ds->FieldByName(QStringLiteral("SUB_CUE%1").arg(i))->SetAsString(QStringLiteral("."));
-    QString message;
-    try {
-        ds->Post();
-        ADD_FAILURE() << "posted to a read-only database";
-    } catch (const EDatabaseError& e) {
-        message = e.Message();
-    }
-    EXPECT_EQ(message, QStringLiteral("No se pudo guardar el cambio en NM_VEMDO: la base de datos %1 es de solo lectura "
+    EXPECT_EQ(Refusal([&] { ds->Post(); }), QStringLiteral("No se pudo guardar el cambio en NM_VEMDO: la base de datos %1 es de solo lectura "
                                       "(no se puede escribir en el archivo)")
                            .arg(file));
     EXPECT_EQ(ds->State(), dsInsert);

@@ -4,13 +4,13 @@
 // back. These tests stop the server that every PostgreSQL test shares, so
 // CTest runs them alone (SERIAL).
 #include "AccountsServerFixture.h"
+#include "ServerFixture.h"
 
 #include <QDateTime>
 #include <QProcess>
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
 #include <thread>
 
 using namespace ztest;
@@ -32,17 +32,6 @@ bool ServerControl(const QString& action)
     QProcess p;
     p.start(program, command);
     return p.waitForFinished(90000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
-QString MessageOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EDatabaseError& e) {
-        return e.Message();
-    }
-    ADD_FAILURE() << "nothing was refused";
-    return QString();
 }
 
 class Reconnect : public AccountsServerFixture {
@@ -109,13 +98,13 @@ TEST_P(Reconnect, PostsAndReadsFailClearlyWhileTheServerIsDownAndGoOnOnceItIsBac
     ds->Append();
     Fill(QStringLiteral("77001"));
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const QString message = MessageOf([&] { ds->Post(); });
+        const QString message = Refusal([&] { ds->Post(); });
         ExpectClear(message);
         EXPECT_TRUE(message.contains(QStringLiteral("no se pudo conectar"), Qt::CaseInsensitive)) << message.toStdString();
         ExpectAsTyped(QStringLiteral("77001"));
     }
     // A read says the same.
-    ExpectClear(MessageOf([&] {
+    ExpectClear(Refusal([&] {
         connection->AppServer()->Open(QStringLiteral("DtsPTemporal"), QStringLiteral("SELECT COD_EMPR FROM GN_EMPRE"), {});
     }));
 
@@ -166,7 +155,7 @@ TEST_P(Reconnect, ACommitCutOffIsReportedAsUncertainNotRepeatedAndTheRecordStays
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         stoppedInTime = ServerControl(QStringLiteral("stop"));
     });
-    const QString message = MessageOf([&] { ds->Post(); });
+    const QString message = Refusal([&] { ds->Post(); });
     stopper.join();
     stopped = stoppedInTime;
     ASSERT_TRUE(stoppedInTime);
