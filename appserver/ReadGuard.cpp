@@ -206,8 +206,13 @@ void GrantClientReads(QSqlDatabase writer, const QString& readRole)
         while (q.next())
             grants << QStringLiteral("GRANT SELECT ON %1 TO %2").arg(Table(q.value(0).toString()).name, QuoteIdentifier(readRole));
     }
-    for (const QString& grant : grants)
-        ExecSql(writer, grant);
+    try {
+        for (const QString& grant : grants)
+            ExecSql(writer, grant);
+    } catch (const ESqlError& e) {
+        throw EDatabaseError(QStringLiteral("No se pudo dar al rol de lectura %1 acceso a las tablas de los clientes: %2")
+                                 .arg(readRole, e.Message()));
+    }
 }
 
 } // namespace zserver
