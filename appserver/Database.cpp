@@ -29,6 +29,13 @@ std::atomic<quint64> gConnectionCounter{0};
 }
 
 int SqliteCode(const QSqlError& error) { return error.nativeErrorCode().toInt(); }
+
+// SQLite opened the file read-only: its mode or its disk refuse writing.
+bool SqliteReadOnly(const QSqlDatabase& db)
+{
+    sqlite3* handle = SqliteHandle(db);
+    return handle && sqlite3_db_readonly(handle, "main") == 1;
+}
 } // namespace
 
 QString DefaultSqliteFile() { return ZelmorRoot() + QStringLiteral("/db/ZNmVemdo.sqlite"); }
@@ -168,7 +175,7 @@ QSqlDatabase Database::OpenConnection(const QString& name, bool readOnly)
             // Per-row posts are the clients' design: WAL with NORMAL sync
             // makes each small transaction cheap and still crash-safe. A
             // read-only file opens all the same and keeps its journal mode.
-            if (sqlite3_db_readonly(SqliteHandle(db), "main") != 1) {
+            if (!SqliteReadOnly(db)) {
                 ExecSql(db, QStringLiteral("PRAGMA journal_mode=WAL"));
                 ExecSql(db, QStringLiteral("PRAGMA synchronous=NORMAL"));
             }
@@ -231,7 +238,7 @@ bool Database::Writable()
 {
     QSqlDatabase db = Writer();
     if (FSettings.dialect == Dialect::SQLite)
-        return sqlite3_db_readonly(SqliteHandle(db), "main") == 0;
+        return !SqliteReadOnly(db);
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("SELECT current_setting('transaction_read_only')")) || !q.next())
         RaiseFailure(db, q.lastError());
