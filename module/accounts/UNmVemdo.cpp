@@ -22,8 +22,6 @@ Z_REGISTER_DESCRIPTION(TFrmNmVemdo, ":/forms/UNmVemdo.dfm");
 namespace {
 
 const QString kS = QStringLiteral("S");
-// The locked grey of the accumulated-observation controls.
-constexpr TColor kGrisBloqueado = 0x00E9E9E9;
 
 // A null field reads as the empty text; codes are compared whole and with case.
 QString Texto(TDataSet* dataSet, const char* campo)
@@ -68,13 +66,9 @@ void TFrmNmVemdo::FormCreate(TObject* Sender)
 
     ZNotas1->SetUsuario(CodiUsua());
 
-    // The locked state of the accumulated-observation rule until the first
-    // record sets its own.
-    DBChkObsAcum->SetEnabled(false);
-    LblObsAcum->SetEnabled(false);
-    TColumn* observaciones = DBGFrm()->Columns()->Column(kColumnaObsAcum);
-    observaciones->SetReadOnly(true);
-    observaciones->SetColor(kGrisBloqueado);
+    // No account is open yet: the observation controls take the locked
+    // state until the first record sets its own.
+    DtmNmVemdo->ObservacionesAcumuladas(false);
 }
 
 void TFrmNmVemdo::cmbEmpresaChange(TObject* Sender)

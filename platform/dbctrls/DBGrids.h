@@ -263,5 +263,6 @@ private:
     TDBGrid* FGrid;
     mutable QHash<int, QVariantList> FCache;
     mutable int FRowsRead = 0;
+    mutable bool FErrorPending = false;
     int FRowCount = 0;
 };

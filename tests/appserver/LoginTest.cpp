@@ -152,6 +152,27 @@ TEST_P(RemoteMethodTest, ARegisteredFunctionTakesTheNamesPlace)
     EXPECT_EQ(answer.value("value").toInt(), 42);
 }
 
+TEST_P(RemoteMethodTest, AScopedFunctionAnswersWhileItLivesAndTheStandInComesBack)
+{
+    const QVariantList args = {QStringLiteral("ZNmVemdo"), QStringLiteral("510506")};
+    {
+        zserver::ScopedRemoteFunction propia(QStringLiteral("consumoweb"), [](zserver::Database&, const QVariantList&) {
+            return zserver::RemoteAnswer{3, QStringLiteral("Rechazada por la prueba"), QVariant()};
+        });
+        const QVariantMap answer = server->Call(QStringLiteral("ConsumoWeb"), args).toMap();
+        EXPECT_EQ(answer.value("result").toInt(), 3);
+        EXPECT_EQ(answer.value("message").toString(), QStringLiteral("Rechazada por la prueba"));
+    }
+    EXPECT_EQ(server->Call(QStringLiteral("ConsumoWeb"), args).toMap().value("result").toInt(), 0);
+    {
+        zserver::ScopedRemoteFunction nueva(QStringLiteral("SoloEnLaPrueba"), [](zserver::Database&, const QVariantList&) {
+            return zserver::RemoteAnswer{};
+        });
+        EXPECT_TRUE(zserver::HasRemoteFunction(QStringLiteral("soloenlaprueba")));
+    }
+    EXPECT_FALSE(zserver::HasRemoteFunction(QStringLiteral("SoloEnLaPrueba")));
+}
+
 ZTEST_INSTANTIATE_BACKENDS(LoginTest);
 ZTEST_INSTANTIATE_BACKENDS(RemoteMethodTest);
 
