@@ -76,6 +76,18 @@ TEST_P(LoginTest, OnlyAPasswordHashIsStored)
                 }).contains(QStringLiteral("vacía")));
 }
 
+#if !defined(ZTEST_POSTGRES) || !ZTEST_POSTGRES
+TEST(UnknownUser, IsCheckedAgainstAHashOfTheRealCostThatNoPasswordMatches)
+{
+    // The same algorithm and limits as a real user's hash: the same time.
+    const QString hash = zserver::UnknownUserHash();
+    EXPECT_EQ(hash.section(u'$', 0, 3),
+              zserver::HashPassword(QStringLiteral("x"), zserver::HashCost::Interactive).section(u'$', 0, 3));
+    for (const QString& password : {QString(), QStringLiteral("x"), kTestPassword, hash})
+        EXPECT_FALSE(zserver::VerifyPassword(hash, password));
+}
+#endif
+
 class RemoteMethodTest : public ServerTest {};
 
 QVariantList PathArgs(const QVariant& request)
