@@ -224,16 +224,19 @@ void Apply(Database& db, const TableDef& table, const zclient::Delta& delta)
 void ApplyRowChange(Database& db, const TableDef& table, const zclient::Delta& delta)
 {
     try {
-        if (table.KeyColumns().isEmpty()) {
-            // Without a key one statement may reach several rows: rolled
-            // back, when anything fails, before the refusal is worded.
+        // SQLite: the key finds at most one row, so the change is one
+        // statement that the database applies whole or not at all. Without
+        // a key one statement may reach several rows. On PostgreSQL a
+        // connection cut during a lone statement could not be told from one
+        // cut before it, so the change could not be repeated safely after a
+        // reconnection: there the transaction says what was committed.
+        if (db.GetDialect() == Dialect::SQLite && !table.KeyColumns().isEmpty()) {
+            Apply(db, table, delta);
+        } else {
+            // Rolled back, when anything fails, before the refusal is worded.
             Transaction tx(db);
             Apply(db, table, delta);
             tx.Commit();
-        } else {
-            // The key finds at most one row, so the change is one statement
-            // that the database applies whole or not at all (one round trip).
-            Apply(db, table, delta);
         }
     } catch (const ESqlError& e) {
         // Another user's insert can still win the race past the check above.

@@ -1,14 +1,21 @@
-// Reading a company's 10,000 accounts through the data module, its client
-// dataset and the in-process application server, against a forward-only
-// QSqlQuery on the same SQLite file: every record with every field.
+// The account records through the data module, its client dataset and the
+// in-process application server, against plain Qt SQL on the same SQLite
+// file: reading a company's 10,000 accounts with every field; and
+// scrolling the grid through them with the record rules and display names
+// bound, against the same with them unbound.
 #include "BenchSupport.h"
 
+#include "Application.h"
+#include "DBGrids.h"
+#include "DNmVemdo.h"
+#include "DataSource.h"
+#include "Forms.h"
 #include "SClientDataSet.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QPixmap>
 #include <QSqlRecord>
-
-#include <unistd.h>
+#include <QTableView>
 
 namespace {
 
@@ -17,16 +24,96 @@ using namespace zbench;
 constexpr int kCompany = 9;
 constexpr int kAccounts = 10000;
 
-struct World {
-    World() : db(Db::SQLite), module((db.AddAccounts(kCompany, kAccounts), db.Settings())) {}
+// One demo database with the company's accounts and schemes, the data
+// module over it as the module makes it, and a grid over the accounts.
+class World {
+public:
+    World() : db(Db::SQLite), module((Fill(db), db.Settings())) {}
+    ~World()
+    {
+        if (gridForm)
+            gridForm->Free();
+    }
+
+    // A window with a grid over the account records, as the main form shows them.
+    TDBGrid* Grid()
+    {
+        if (!gridForm) {
+            gridForm = Create<TForm>(Application());
+            gridForm->SetBounds(0, 0, 1024, 600);
+            auto* source = Create<TDataSource>(gridForm);
+            source->SetDataSet(module.Accounts());
+            grid = Create<TDBGrid>(gridForm);
+            grid->SetParent(gridForm);
+            grid->SetBounds(0, 0, 1000, 580);
+            for (const char* name : {"COD_CONT", "DtfNmbConta", "COD_CUEN", "NOM_CUEN", "MAN_CCOS", "MAN_TERC",
+                                     "TIP_TERC", "NIT_TERC", "OBS_ACUM", "DtfNmbEmpresa"})
+                grid->Columns()->AddColumn()->SetFieldName(QString::fromLatin1(name));
+            grid->SetDataSource(source);
+            gridForm->Show();
+            QApplication::processEvents();
+        }
+        return grid;
+    }
+    // The rules and names of the account records bound as the description
+    // binds them, or none at all.
+    void BindRules(bool on)
+    {
+        SClientDataSet* q = module.Accounts();
+        if (!saved) {
+            saved = true;
+            events = {q->AfterScroll, q->AfterInsert, q->AfterEdit, q->BeforePost, q->AfterCancel, q->OnNewRecord,
+                      q->OnCalcFields};
+            for (TField* f : q->Fields())
+                fieldEvents.append({f->OnValidate, f->OnChange});
+        }
+        TDataSetNotifyEvent none;
+        q->AfterScroll = on ? events[0] : none;
+        q->AfterInsert = on ? events[1] : none;
+        q->AfterEdit = on ? events[2] : none;
+        q->BeforePost = on ? events[3] : none;
+        q->AfterCancel = on ? events[4] : none;
+        q->OnNewRecord = on ? events[5] : none;
+        q->OnCalcFields = on ? events[6] : none;
+        for (int i = 0; i < q->FieldCount(); ++i) {
+            q->Fields()[i]->OnValidate = on ? fieldEvents[i].first : TFieldNotifyEvent();
+            q->Fields()[i]->OnChange = on ? fieldEvents[i].second : TFieldNotifyEvent();
+        }
+    }
+
     BenchDatabase db;
     DataModuleWorld module;
+    TForm* gridForm = nullptr;
+    TDBGrid* grid = nullptr;
+    bool saved = false;
+    QList<TDataSetNotifyEvent> events;
+    QList<QPair<TFieldNotifyEvent, TFieldNotifyEvent>> fieldEvents;
+
+private:
+    static void Fill(BenchDatabase& db)
+    {
+        db.AddAccounts(kCompany, kAccounts);
+        // The company's schemes, so its scheme names are found.
+        QSqlQuery q(db.Plain());
+        for (int scheme = 1; scheme <= 3; ++scheme)
+            Check(q.exec(QStringLiteral("INSERT INTO NM_PILGO (COD_EMPR, COD_CONT, NOM_CONT, MAN_CLAV) "
+                                        "VALUES (%1, %2, 'ESQUEMA %2', '%3')")
+                             .arg(kCompany)
+                             .arg(scheme)
+                             .arg(scheme == 2 ? u'N' : u'S')),
+                  q);
+    }
 };
+
+// Made by the first benchmark that runs; freed by main while the
+// application object still lives.
+World* gWorld = nullptr;
 
 World& TheWorld()
 {
-    static World* world = new World; // freed with the process
-    return *world;
+    if (!gWorld)
+        gWorld = new World;
+    return *gWorld;
 }
 
 void BM_ReadAccounts_DataModule(benchmark::State& state)
@@ -67,18 +154,56 @@ void BM_ReadAccounts_PlainQtSql(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kAccounts);
 }
 
+// Opens the company's accounts and moves through every one of them in the
+// grid; with range(0) 1 the grid draws its page at each step.
+void ScrollAccounts(benchmark::State& state, bool rules)
+{
+    const bool draw = state.range(0) != 0;
+    World& w = TheWorld();
+    TDBGrid* grid = w.Grid();
+    w.BindRules(rules);
+    Application()->SetTag(kCompany);
+    const int rowsBefore = grid->Model()->RowsRead();
+    for (auto _ : state) {
+        w.module.OpenAccounts(kCompany);
+        SClientDataSet* q = w.module.Accounts();
+        int rows = 0;
+        for (q->First(); !q->Eof(); q->Next()) {
+            if (draw) {
+                QPixmap page = grid->View()->viewport()->grab();
+                benchmark::DoNotOptimize(page);
+            }
+            ++rows;
+        }
+        if (rows != kAccounts)
+            state.SkipWithError("wrong row count");
+    }
+    w.BindRules(true);
+    state.SetItemsProcessed(state.iterations() * kAccounts);
+    state.counters["grid_rows_read_per_step"] =
+        benchmark::Counter(double(grid->Model()->RowsRead() - rowsBefore) / double(state.iterations() * kAccounts));
+}
+
+void BM_ScrollAccounts_WithRules(benchmark::State& state) { ScrollAccounts(state, true); }
+void BM_ScrollAccounts_WithoutRules(benchmark::State& state) { ScrollAccounts(state, false); }
+
 BENCHMARK(BM_ReadAccounts_DataModule)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAccounts_PlainQtSql)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollAccounts_WithRules)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ScrollAccounts_WithoutRules)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    _exit(0); // the data module lives to the end of the process
+    delete gWorld;
+    return 0;
 }
