@@ -95,6 +95,46 @@ void ReportPair(benchmark::State& state, const std::vector<double>& project, con
     state.counters["ratio"] = Median(ratios);
 }
 
+void RunPaired(benchmark::State& state, const std::function<Figures()>& project, const std::function<Figures()>& plain,
+               const char* failure)
+{
+    std::vector<double> projectMs, plainMs, projectMiB, plainMiB;
+    bool projectFirst = true;
+    for (auto _ : state) {
+        Figures p, q;
+        if (projectFirst) {
+            p = project();
+            q = plain();
+        } else {
+            q = plain();
+            p = project();
+        }
+        projectFirst = !projectFirst;
+        if (p.ms <= 0 || q.ms <= 0) {
+            state.SkipWithError(failure);
+            return;
+        }
+        projectMs.push_back(p.ms);
+        plainMs.push_back(q.ms);
+        projectMiB.push_back(p.mib);
+        plainMiB.push_back(q.mib);
+    }
+    ReportPair(state, projectMs, plainMs);
+    state.counters["project_MiB"] = Median(projectMiB);
+    state.counters["plain_MiB"] = Median(plainMiB);
+    state.counters["mem_ratio"] = Median(projectMiB) / Median(plainMiB);
+}
+
+int RunBenchmarks(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
 double PeakMiB(qint64 pid)
 {
     QFile status(pid ? QStringLiteral("/proc/%1/status").arg(pid) : QStringLiteral("/proc/self/status"));
@@ -120,6 +160,15 @@ QString PgServer()
 {
     const QString bench = qEnvironmentVariable("ZNM_BENCH_PG").trimmed();
     return bench.isEmpty() ? qEnvironmentVariable("ZNM_TEST_PG").trimmed() : bench;
+}
+
+bool RequireDatabase(benchmark::State& state, Db db)
+{
+    if (db == Db::PostgreSQL && PgServer().isEmpty()) {
+        state.SkipWithError("ZNM_BENCH_PG / ZNM_TEST_PG not set");
+        return false;
+    }
+    return true;
 }
 
 BenchDatabase::BenchDatabase(Db db) : FKind(db)

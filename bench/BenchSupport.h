@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,20 @@ double Median(std::vector<double> values);
 // Sets the counters "project", "plain" (medians, in the unit named) and
 // "ratio" (the median of the paired ratios project / plain).
 void ReportPair(benchmark::State& state, const std::vector<double>& project, const std::vector<double>& plain);
+// What one side's process reports: milliseconds and peak MiB; ms <= 0 when
+// it failed.
+struct Figures {
+    double ms = 0;
+    double mib = 0;
+};
+// Runs the two sides once per iteration, in alternating order, and reports
+// their medians, the ratio and the memory of both (project_MiB, plain_MiB,
+// mem_ratio). A side that fails stops the benchmark with the message.
+void RunPaired(benchmark::State& state, const std::function<Figures()>& project, const std::function<Figures()>& plain,
+               const char* failure);
+// Google Benchmark's main, once the application object exists.
+int RunBenchmarks(int argc, char** argv);
+
 // Peak resident memory (VmHWM) of a process, in MiB; 0 when unreadable.
 double PeakMiB(qint64 pid = 0);
 // Aborts with the query's error when ok is false.
@@ -38,6 +53,9 @@ const char* DbName(Db db);
 // The PostgreSQL server for the benchmarks: ZNM_BENCH_PG, else ZNM_TEST_PG
 // (see scripts/common.sh start_test_postgres).
 QString PgServer();
+
+// False, with the benchmark stopped, when the kind's server is not set.
+bool RequireDatabase(benchmark::State& state, Db db);
 
 // A fresh database with the schema and the demo data: SQLite in a temporary
 // folder, PostgreSQL a database of its own, dropped at the end.

@@ -29,11 +29,6 @@ using namespace zbench;
 constexpr int kCompany = 9;
 constexpr int kWarmCompany = 1; // the demo company, shown before
 
-struct Figures {
-    double ms = 0;
-    double mib = 0;
-};
-
 zserver::DatabaseSettings SettingsFrom(const QString& sqlite, const QString& pg)
 {
     zserver::DatabaseSettings s;
@@ -131,37 +126,13 @@ Figures RunChild(const QString& side, const BenchDatabase& db)
 
 void BM_OpenFirstPage(benchmark::State& state, Db kind)
 {
-    if (kind == Db::PostgreSQL && PgServer().isEmpty()) {
-        state.SkipWithError("ZNM_BENCH_PG / ZNM_TEST_PG not set");
+    if (!RequireDatabase(state, kind))
         return;
-    }
     BenchDatabase db(kind);
     db.AddAccounts(kCompany, ZNM_OPEN_ACCOUNTS);
-    std::vector<double> project, plain, projectMiB, plainMiB;
-    bool projectFirst = true;
-    for (auto _ : state) {
-        Figures p, q;
-        if (projectFirst) {
-            p = RunChild(QStringLiteral("project"), db);
-            q = RunChild(QStringLiteral("plain"), db);
-        } else {
-            q = RunChild(QStringLiteral("plain"), db);
-            p = RunChild(QStringLiteral("project"), db);
-        }
-        projectFirst = !projectFirst;
-        if (p.ms <= 0 || q.ms <= 0) {
-            state.SkipWithError("a child process failed");
-            return;
-        }
-        project.push_back(p.ms);
-        plain.push_back(q.ms);
-        projectMiB.push_back(p.mib);
-        plainMiB.push_back(q.mib);
-    }
-    ReportPair(state, project, plain);
-    state.counters["project_MiB"] = Median(projectMiB);
-    state.counters["plain_MiB"] = Median(plainMiB);
-    state.counters["mem_ratio"] = Median(projectMiB) / Median(plainMiB);
+    RunPaired(
+        state, [&] { return RunChild(QStringLiteral("project"), db); },
+        [&] { return RunChild(QStringLiteral("plain"), db); }, "a child process failed");
 }
 
 void BM_OpenFirstPage_SQLite(benchmark::State& state) { BM_OpenFirstPage(state, Db::SQLite); }
@@ -199,10 +170,5 @@ int main(int argc, char** argv)
         return Child(side, sqlite, pg);
     }
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zbench::RunBenchmarks(argc, argv);
 }

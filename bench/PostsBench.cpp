@@ -19,10 +19,8 @@ constexpr int kPosts = 2000;
 
 void BM_Posts(benchmark::State& state, Db kind)
 {
-    if (kind == Db::PostgreSQL && PgServer().isEmpty()) {
-        state.SkipWithError("ZNM_BENCH_PG / ZNM_TEST_PG not set");
+    if (!RequireDatabase(state, kind))
         return;
-    }
     BenchDatabase db(kind);
     DataModuleWorld world(db.Settings());
     std::vector<double> project, plain;
@@ -74,10 +72,5 @@ BENCHMARK(BM_Posts_PostgreSQL)->Unit(benchmark::kMillisecond)->Iterations(7);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zbench::RunBenchmarks(argc, argv);
 }

@@ -37,10 +37,8 @@ struct Marks {
 
 void BM_PostsInARow(benchmark::State& state, Db kind)
 {
-    if (kind == Db::PostgreSQL && PgServer().isEmpty()) {
-        state.SkipWithError("ZNM_BENCH_PG / ZNM_TEST_PG not set");
+    if (!RequireDatabase(state, kind))
         return;
-    }
     BenchDatabase db(kind);
     DataModuleWorld world(db.Settings());
     Marks project, plain;
@@ -153,10 +151,5 @@ BENCHMARK(BM_PostsInARow_PostgreSQL)->Unit(benchmark::kMillisecond)->Iterations(
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zbench::RunBenchmarks(argc, argv);
 }

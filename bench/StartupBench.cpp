@@ -16,11 +16,6 @@ namespace {
 
 using namespace zbench;
 
-struct Figures {
-    double ms = 0;
-    double mib = 0;
-};
-
 QString Bin(const QString& name) { return QCoreApplication::applicationDirPath() + u'/' + name; }
 
 Figures Run(const QString& program, const QStringList& args, const QProcessEnvironment& env)
@@ -66,30 +61,10 @@ void BM_Startup(benchmark::State& state)
         state.SkipWithError("zhost did not start");
         return;
     }
-    std::vector<double> project, plain, projectMiB, plainMiB;
-    bool projectFirst = true;
-    for (auto _ : state) {
-        Figures p, q;
-        if (projectFirst) {
-            p = Run(Bin(QStringLiteral("zhost")), host, env);
-            q = Run(Bin(QStringLiteral("bench_plain_startup")), plainArgs, env);
-        } else {
-            q = Run(Bin(QStringLiteral("bench_plain_startup")), plainArgs, env);
-            p = Run(Bin(QStringLiteral("zhost")), host, env);
-        }
-        projectFirst = !projectFirst;
-        if (p.ms <= 0 || q.ms <= 0) {
-            state.SkipWithError("a program did not paint its window");
-            return;
-        }
-        project.push_back(p.ms);
-        plain.push_back(q.ms);
-        projectMiB.push_back(p.mib);
-        plainMiB.push_back(q.mib);
-    }
-    ReportPair(state, project, plain);
-    state.counters["project_MiB"] = Median(projectMiB);
-    state.counters["plain_MiB"] = Median(plainMiB);
+    RunPaired(
+        state, [&] { return Run(Bin(QStringLiteral("zhost")), host, env); },
+        [&] { return Run(Bin(QStringLiteral("bench_plain_startup")), plainArgs, env); },
+        "a program did not paint its window");
 }
 
 BENCHMARK(BM_Startup)->Unit(benchmark::kMillisecond)->Iterations(11);
@@ -99,10 +74,5 @@ BENCHMARK(BM_Startup)->Unit(benchmark::kMillisecond)->Iterations(11);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zbench::RunBenchmarks(argc, argv);
 }
