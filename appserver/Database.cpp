@@ -277,12 +277,19 @@ constexpr qsizetype kMaxStatements = 256;
 QMutex gStatementsMutex;
 QHash<QString, QHash<QString, std::shared_ptr<PreparedStatement>>> gStatements; // connection -> text -> statement
 
-// Schema changes are not kept: a prepared plan would outlive the table it read.
-bool Cacheable(const ScannedSql& scanned)
+// Schema changes are not kept: a prepared plan would outlive the table it
+// read. SQLite prepares a kept statement again when the schema changed;
+// PostgreSQL does so for a change of rows, but refuses a kept query whose
+// columns changed ("cached plan must not change result type"), so there only
+// the changes of rows are kept.
+bool Cacheable(const ScannedSql& scanned, const QSqlDatabase& db)
 {
-    static const QStringList kWords = {QStringLiteral("SELECT"), QStringLiteral("WITH"), QStringLiteral("INSERT"),
-                                       QStringLiteral("UPDATE"), QStringLiteral("DELETE")};
-    return scanned.statements == 1 && kWords.contains(scanned.firstWord);
+    static const QStringList kChanges = {QStringLiteral("INSERT"), QStringLiteral("UPDATE"), QStringLiteral("DELETE")};
+    static const QStringList kQueries = {QStringLiteral("SELECT"), QStringLiteral("WITH")};
+    if (scanned.statements != 1)
+        return false;
+    return kChanges.contains(scanned.firstWord)
+        || (db.driverName() == QLatin1String("QSQLITE") && kQueries.contains(scanned.firstWord));
 }
 
 std::shared_ptr<PreparedStatement> StatementFor(const QSqlDatabase& db, const QString& sql)
@@ -301,7 +308,7 @@ std::shared_ptr<PreparedStatement> StatementFor(const QSqlDatabase& db, const QS
     statement->placeholders = scanned.placeholders;
     for (const QString& p : scanned.placeholders)
         statement->keys << p.toUpper();
-    if (connection.isEmpty() || !Cacheable(scanned))
+    if (connection.isEmpty() || !Cacheable(scanned, db))
         return statement;
     QList<std::shared_ptr<PreparedStatement>> dropped; // freed outside the lock
     QMutexLocker lock(&gStatementsMutex);
