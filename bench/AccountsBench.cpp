@@ -55,39 +55,10 @@ public:
         }
         return grid;
     }
-    // The rules and names of the account records bound as the description
-    // binds them, or none at all.
-    void BindRules(bool on)
-    {
-        SClientDataSet* q = module.Accounts();
-        if (!saved) {
-            saved = true;
-            events = {q->AfterScroll, q->AfterInsert, q->AfterEdit, q->BeforePost, q->AfterCancel, q->OnNewRecord,
-                      q->OnCalcFields};
-            for (TField* f : q->Fields())
-                fieldEvents.append({f->OnValidate, f->OnChange});
-        }
-        TDataSetNotifyEvent none;
-        q->AfterScroll = on ? events[0] : none;
-        q->AfterInsert = on ? events[1] : none;
-        q->AfterEdit = on ? events[2] : none;
-        q->BeforePost = on ? events[3] : none;
-        q->AfterCancel = on ? events[4] : none;
-        q->OnNewRecord = on ? events[5] : none;
-        q->OnCalcFields = on ? events[6] : none;
-        for (int i = 0; i < q->FieldCount(); ++i) {
-            q->Fields()[i]->OnValidate = on ? fieldEvents[i].first : TFieldNotifyEvent();
-            q->Fields()[i]->OnChange = on ? fieldEvents[i].second : TFieldNotifyEvent();
-        }
-    }
-
     BenchDatabase db;
     DataModuleWorld module;
     TForm* gridForm = nullptr;
     TDBGrid* grid = nullptr;
-    bool saved = false;
-    QList<TDataSetNotifyEvent> events;
-    QList<QPair<TFieldNotifyEvent, TFieldNotifyEvent>> fieldEvents;
 
 private:
     static void Fill(BenchDatabase& db)
@@ -161,7 +132,7 @@ void ScrollAccounts(benchmark::State& state, bool rules)
     const bool draw = state.range(0) != 0;
     World& w = TheWorld();
     TDBGrid* grid = w.Grid();
-    w.BindRules(rules);
+    w.module.BindRules(rules);
     Application()->SetTag(kCompany);
     const int rowsBefore = grid->Model()->RowsRead();
     for (auto _ : state) {
@@ -178,7 +149,7 @@ void ScrollAccounts(benchmark::State& state, bool rules)
         if (rows != kAccounts)
             state.SkipWithError("wrong row count");
     }
-    w.BindRules(true);
+    w.module.BindRules(true);
     state.SetItemsProcessed(state.iterations() * kAccounts);
     state.counters["grid_rows_read_per_step"] =
         benchmark::Counter(double(grid->Model()->RowsRead() - rowsBefore) / double(state.iterations() * kAccounts));

@@ -183,11 +183,11 @@ BenchDatabase::BenchDatabase(Db db) : FKind(db)
             std::fprintf(stderr, "ZNM_BENCH_PG (o ZNM_TEST_PG) no indica un servidor PostgreSQL\n");
             std::exit(2);
         }
-        FPgDatabase = QStringLiteral("znm_bench_%1_%2").arg(QCoreApplication::applicationPid()).arg(n);
-        ExecOn(PgServer(), QStringLiteral("CREATE DATABASE %1").arg(FPgDatabase));
+        // A schema of its own, as the tests make theirs.
+        FPgSchema = QStringLiteral("bench_%1_%2").arg(QCoreApplication::applicationPid()).arg(n);
+        ExecOn(PgServer(), QStringLiteral("CREATE SCHEMA %1").arg(FPgSchema));
         FSettings.dialect = zserver::Dialect::PostgreSQL;
-        // A later key wins in libpq.
-        FSettings.connection = PgServer() + QStringLiteral(" dbname=") + FPgDatabase;
+        FSettings.connection = PgServer() + QStringLiteral(" options='-c search_path=%1'").arg(FPgSchema);
     }
     CreateDemoFile(FSettings, kPassword);
     OpenPlainOf(FPlainName, FSettings);
@@ -200,8 +200,8 @@ BenchDatabase::~BenchDatabase()
         db.close();
     }
     QSqlDatabase::removeDatabase(FPlainName);
-    if (!FPgDatabase.isEmpty())
-        ExecOn(PgServer(), QStringLiteral("DROP DATABASE IF EXISTS %1").arg(FPgDatabase));
+    if (!FPgSchema.isEmpty())
+        ExecOn(PgServer(), QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(FPgSchema));
 }
 
 void BenchDatabase::AddAccounts(int company, int count)
@@ -300,6 +300,30 @@ DataModuleWorld::~DataModuleWorld()
 }
 
 SClientDataSet* DataModuleWorld::Accounts() const { return DtmNmVemdo->QryNmVemdo; }
+
+void DataModuleWorld::BindRules(bool on)
+{
+    SClientDataSet* q = Accounts();
+    if (!FSaved) {
+        FSaved = true;
+        FEvents = {q->AfterScroll, q->AfterInsert, q->AfterEdit, q->BeforePost, q->AfterCancel, q->OnNewRecord,
+                   q->OnCalcFields};
+        for (TField* f : q->Fields())
+            FFieldEvents.append({f->OnValidate, f->OnChange});
+    }
+    TDataSetNotifyEvent none;
+    q->AfterScroll = on ? FEvents[0] : none;
+    q->AfterInsert = on ? FEvents[1] : none;
+    q->AfterEdit = on ? FEvents[2] : none;
+    q->BeforePost = on ? FEvents[3] : none;
+    q->AfterCancel = on ? FEvents[4] : none;
+    q->OnNewRecord = on ? FEvents[5] : none;
+    q->OnCalcFields = on ? FEvents[6] : none;
+    for (int i = 0; i < q->FieldCount(); ++i) {
+        q->Fields()[i]->OnValidate = on ? FFieldEvents[i].first : TFieldNotifyEvent();
+        q->Fields()[i]->OnChange = on ? FFieldEvents[i].second : TFieldNotifyEvent();
+    }
+}
 
 void DataModuleWorld::OpenAccounts(int company)
 {

@@ -4,6 +4,7 @@
 // INSERT, paired figures with their ratio, and memory read from /proc.
 
 #include "AppServer.h"
+#include "DBTypes.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -58,7 +59,7 @@ QString PgServer();
 bool RequireDatabase(benchmark::State& state, Db db);
 
 // A fresh database with the schema and the demo data: SQLite in a temporary
-// folder, PostgreSQL a database of its own, dropped at the end.
+// folder, PostgreSQL a schema of its own, dropped at the end.
 class BenchDatabase {
 public:
     explicit BenchDatabase(Db db);
@@ -74,7 +75,7 @@ public:
 private:
     Db FKind;
     QTemporaryDir FDir;
-    QString FPgDatabase;
+    QString FPgSchema;
     QString FPlainName;
     zserver::DatabaseSettings FSettings;
 };
@@ -94,9 +95,15 @@ public:
     // The account query restricted to one company, as the company change leaves it.
     void OpenAccounts(int company);
     SClientDataSet* Accounts() const;
+    // The rules and names of the account records bound as the description
+    // binds them, or none at all (the data path alone).
+    void BindRules(bool on);
 
 private:
     TDataModule* FForma = nullptr;
+    bool FSaved = false;
+    QList<TDataSetNotifyEvent> FEvents;
+    QList<QPair<TFieldNotifyEvent, TFieldNotifyEvent>> FFieldEvents;
 };
 
 } // namespace zbench

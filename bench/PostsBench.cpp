@@ -17,12 +17,15 @@ using namespace zbench;
 constexpr int kCompany = 8; // empty before every round
 constexpr int kPosts = 2000;
 
-void BM_Posts(benchmark::State& state, Db kind)
+// With rules false the account records' handlers are unbound: the data
+// path alone, without the server requests of the record rules and names.
+void BM_Posts(benchmark::State& state, Db kind, bool rules)
 {
     if (!RequireDatabase(state, kind))
         return;
     BenchDatabase db(kind);
     DataModuleWorld world(db.Settings());
+    world.BindRules(rules);
     std::vector<double> project, plain;
     for (auto _ : state) {
         db.ClearAccounts(kCompany);
@@ -61,11 +64,15 @@ void BM_Posts(benchmark::State& state, Db kind)
     state.counters["rate_pct"] = 100.0 / state.counters["ratio"];
 }
 
-void BM_Posts_SQLite(benchmark::State& state) { BM_Posts(state, Db::SQLite); }
-void BM_Posts_PostgreSQL(benchmark::State& state) { BM_Posts(state, Db::PostgreSQL); }
+void BM_Posts_SQLite(benchmark::State& state) { BM_Posts(state, Db::SQLite, true); }
+void BM_Posts_PostgreSQL(benchmark::State& state) { BM_Posts(state, Db::PostgreSQL, true); }
+void BM_Posts_SQLite_WithoutRules(benchmark::State& state) { BM_Posts(state, Db::SQLite, false); }
+void BM_Posts_PostgreSQL_WithoutRules(benchmark::State& state) { BM_Posts(state, Db::PostgreSQL, false); }
 
-BENCHMARK(BM_Posts_SQLite)->Unit(benchmark::kMillisecond)->Iterations(7);
-BENCHMARK(BM_Posts_PostgreSQL)->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(BM_Posts_SQLite)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Posts_PostgreSQL)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Posts_SQLite_WithoutRules)->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(BM_Posts_PostgreSQL_WithoutRules)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 } // namespace
 
