@@ -1,6 +1,8 @@
 #include "DNmVemdo.h"
 
+#include "Application.h"
 #include "ClassRegistry.h"
+#include "Globales.h"
 #include "SysUtils.h"
 
 TDtmNmVemdo* DtmNmVemdo = nullptr;
@@ -15,4 +17,16 @@ void TDtmNmVemdo::DataModuleCreate(TObject* /*Sender*/)
 {
     // The lines' text ends in a line break; the saved text does not.
     gStSqlOrig = Trim(QryNmVemdo->SQL()->Text());
+}
+
+void TDtmNmVemdo::FrxRptNmVemdoGetValue(const QString& VarName, QVariant& Value)
+{
+    if (VarName == QLatin1String("gStDateFormat"))
+        Value = ShortDateFormat();
+    if (VarName == QLatin1String("gSmCodEmpr"))
+        Value = qint32(Application()->Tag());
+    if (VarName == QLatin1String("gStCodUsua"))
+        Value = gStCodiUsua;
+    if (VarName == QLatin1String("gStNomProg"))
+        Value = QStringLiteral("ZNmVemdo");
 }

@@ -1,0 +1,88 @@
+#include "FrxScript.h"
+
+#include "FrxClasses.h"
+#include "SysUtils.h"
+
+#include <QDateTime>
+
+QJSValue TfrxScriptDataSet::Value(const QString& field) const
+{
+    const QVariant v = FDataSet ? FDataSet->Value(field) : QVariant();
+    if (v.isNull())
+        return QJSValue(QJSValue::NullValue);
+    switch (v.typeId()) {
+    case QMetaType::QString: return QJSValue(v.toString());
+    case QMetaType::Bool: return QJSValue(v.toBool());
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+    case QMetaType::Float: return QJSValue(v.toDouble());
+    case QMetaType::QByteArray: return QJSValue(FrxValueText(v));
+    default: return FEngine->toScriptValue(v);
+    }
+}
+
+QString TfrxScriptDataSet::Text(const QString& field) const { return FDataSet ? FDataSet->DisplayText(field) : QString(); }
+
+bool TfrxScriptDataSet::IsNull(const QString& field) const { return !FDataSet || FDataSet->Value(field).isNull(); }
+
+bool TfrxScriptDataSet::Eof() const { return !FDataSet || FDataSet->Eof(); }
+
+TfrxScript::TfrxScript() : FEngine(std::make_unique<QJSEngine>()) {}
+
+TfrxScript::~TfrxScript() = default;
+
+void TfrxScript::Fail(const QJSValue& error, const QString& where) const
+{
+    const int line = error.property(QStringLiteral("lineNumber")).toInt();
+    throw Exception(QStringLiteral("Error en el guion del reporte (%1, línea %2): %3").arg(where).arg(line).arg(error.toString()));
+}
+
+void TfrxScript::Start(const QString& source, const QList<TfrxDataSet*>& dataSets)
+{
+    QJSValue global = FEngine->globalObject();
+    for (TfrxDataSet* dataSet : dataSets) {
+        auto wrapper = std::make_shared<TfrxScriptDataSet>(dataSet, FEngine.get());
+        QJSEngine::setObjectOwnership(wrapper.get(), QJSEngine::CppOwnership);
+        global.setProperty(dataSet->FUserName, FEngine->newQObject(wrapper.get()));
+        FDataSets.append(wrapper);
+    }
+    const QJSValue result = FEngine->evaluate(source, QStringLiteral("script"));
+    if (result.isError())
+        Fail(result, QStringLiteral("guion"));
+}
+
+void TfrxScript::Call(const QString& function, const QString& senderName)
+{
+    QJSValue fn = FEngine->globalObject().property(function);
+    if (!fn.isCallable())
+        throw Exception(QStringLiteral("El guion del reporte no tiene la función %1.").arg(function));
+    QJSValue sender = FEngine->newObject();
+    sender.setProperty(QStringLiteral("Name"), senderName);
+    const QJSValue result = fn.call({sender});
+    if (result.isError())
+        Fail(result, function);
+}
+
+bool TfrxScript::HasGlobal(const QString& name) const
+{
+    // Only the script's own plain values: never a dataset object or a function.
+    const QJSValue value = FEngine->globalObject().property(name);
+    return FEngine->globalObject().hasOwnProperty(name) && !value.isCallable() && !value.isQObject()
+           && !value.isUndefined();
+}
+
+QVariant TfrxScript::Global(const QString& name) const
+{
+    const QJSValue value = FEngine->globalObject().property(name);
+    return value.isNull() ? QVariant() : value.toVariant();
+}
+
+QVariant TfrxScript::Evaluate(const QString& expression)
+{
+    const QJSValue result = FEngine->evaluate(expression, QStringLiteral("expression"));
+    if (result.isError())
+        Fail(result, expression);
+    return result.isNull() || result.isUndefined() ? QVariant() : result.toVariant();
+}
