@@ -309,7 +309,7 @@ void TfrxReport::ShowPreparedReport()
         return FPrepared;
     };
     if (FrxDesignerAvailable())
-        options.OnEdit = [this](int page) { DesignReport(page); };
+        options.OnEdit = [this](int page) { DesignReport(TemplatePageOf(page)); };
     ::ShowPreparedReport(FPrepared, options);
 }
 

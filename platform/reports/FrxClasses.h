@@ -405,9 +405,10 @@ public:
     TfrxDataSet* FindDataSet(const QString& userName) const;
     TfrxComponent* FindObject(const QString& name) const;
 
-    // Prepares the pages: with clearLastReport the earlier prepared pages go
-    // first, else the new ones follow them. Raises on any error (then the
-    // prepared pages are those before the call).
+    // Prepares the pages: with clearLastReport the earlier prepared pages are
+    // discarded first, else the new ones follow them. Raises on any error;
+    // no half-prepared page is kept. The report datasets are finalized
+    // whatever happens.
     void PrepareReport(bool clearLastReport = true);
     const TPreparedReport& PreparedPages() const { return FPrepared; }
     // Prepares and shows the preview; returns when the user closes it.
@@ -415,6 +416,8 @@ public:
     void ShowPreparedReport();
     // Opens the designer on a page (index from 0) of the template.
     void DesignReport(int page = 0);
+    // The template page (index) that printed a prepared page.
+    int TemplatePageOf(int preparedPage) const { return FPageSource.value(preparedPage, 0); }
 
     // Value of an expression: the value event first, then system values,
     // fields (Ds."Field"), variables, script texts, COUNT(Band), then the
@@ -442,6 +445,7 @@ private:
     TfrxPreviewOptions* FPreviewOptions;
     TfrxPrintOptions* FPrintOptions;
     TPreparedReport FPrepared;
+    QList<int> FPageSource;
     class TfrxEngine* FEngine = nullptr;  // while preparing
 };
 

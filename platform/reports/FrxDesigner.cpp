@@ -1,12 +1,12 @@
 #include "FrxDesigner.h"
 
 #include "ClassRegistry.h"
+#include "FileDialogs.h"
 #include "ReportPreview.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -203,17 +203,11 @@ TfrxDesignerForm::TfrxDesignerForm(TComponent* owner, TfrxReport* report, TfrxDe
     QObject::connect(PreviewButton, &QPushButton::clicked, this, [this] { Preview(); });
     QObject::connect(CloseButton, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     QObject::connect(SaveButton, &QPushButton::clicked, this, [this] {
-        const QString ext = FSettings ? FSettings->FTemplateExt : QStringLiteral("fr3");
-        const QString name = QFileDialog::getSaveFileName(Widget(), QStringLiteral("Guardar plantilla"), QString(),
-                                                          QStringLiteral("Plantillas (*.%1)").arg(ext));
-        if (!name.isEmpty())
-            SaveTemplate(name.endsWith(u'.' + ext, Qt::CaseInsensitive) ? name : name + u'.' + ext);
+        if (const QString name = AskTemplateFile(FileDialogRequest::kSave); !name.isEmpty())
+            SaveTemplate(name);
     });
     QObject::connect(OpenButton, &QPushButton::clicked, this, [this] {
-        const QString ext = FSettings ? FSettings->FTemplateExt : QStringLiteral("fr3");
-        const QString name = QFileDialog::getOpenFileName(Widget(), QStringLiteral("Abrir plantilla"), QString(),
-                                                          QStringLiteral("Plantillas (*.%1)").arg(ext));
-        if (!name.isEmpty())
+        if (const QString name = AskTemplateFile(FileDialogRequest::kOpen); !name.isEmpty())
             OpenTemplate(name);
     });
 }
@@ -369,6 +363,17 @@ void TfrxDesignerForm::Moved(TfrxComponent* object, QPointF bandPosMm)
     object->FTop = qRound(bandPosMm.y() * 10) / 10.0;
     if (object == FSelected)
         FillPanel();
+}
+
+QString TfrxDesignerForm::AskTemplateFile(int kind) const
+{
+    const QString ext = FSettings ? FSettings->FTemplateExt : QStringLiteral("fr3");
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Kind(kind);
+    request.caption = kind == FileDialogRequest::kSave ? QStringLiteral("Guardar plantilla") : QStringLiteral("Abrir plantilla");
+    request.filters = QStringList{QStringLiteral("Plantilla de reporte (*.%1)").arg(ext)};
+    request.defaultSuffix = ext;
+    return PromptForFileName(request);
 }
 
 void TfrxDesignerForm::SaveTemplate(const QString& fileName) { FReport->SaveToFile(fileName); }

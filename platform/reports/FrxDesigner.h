@@ -105,6 +105,8 @@ public:
 
 private:
     void Rebuild();
+    // The file chosen in an open (0) or save (1) dialog of templates; empty when cancelled.
+    QString AskTemplateFile(int kind) const;
     void FillPanel();
     void ApplyPanel();
     TfrxBand* BandOf(TfrxComponent* object) const;

@@ -63,7 +63,10 @@ struct Placed {
 
 class TfrxEngine {
 public:
-    TfrxEngine(TfrxReport& report, TPreparedReport& out) : FReport(report), FOut(out), FStart(QDateTime::currentDateTime()) {}
+    TfrxEngine(TfrxReport& report, TPreparedReport& out, QList<int>& sources)
+        : FReport(report), FOut(out), FSources(sources), FStart(QDateTime::currentDateTime())
+    {
+    }
 
     void Start(const QList<TfrxDataSet*>& dataSets)
     {
@@ -72,9 +75,10 @@ public:
         FScript.Start(FReport.FScriptText.join(QLatin1Char('\n')), dataSets);
     }
 
-    void Run(TfrxReportPage* page)
+    void Run(TfrxReportPage* page, int index)
     {
         FPage = page;
+        FPageIndex = index;
         TfrxPageHeader* header = nullptr;
         TfrxPageFooter* footer = nullptr;
         TfrxReportSummary* summary = nullptr;
@@ -197,6 +201,7 @@ private:
         TReportPage page;
         page.SizeMm = FPage->SheetSize();
         FOut.Pages.append(page);
+        FSources.append(FPageIndex);
         FPageOpen = true;
         ++FPageNo;
         FY = FPage->FTopMargin;
@@ -325,9 +330,11 @@ private:
 
     TfrxReport& FReport;
     TPreparedReport& FOut;
+    QList<int>& FSources;
     QDateTime FStart;
     TfrxScript FScript;
     TfrxReportPage* FPage = nullptr;
+    int FPageIndex = 0;
     TfrxPageHeader* FHeader = nullptr;
     TfrxPageFooter* FFooter = nullptr;
     QHash<QString, int> FCounts;
@@ -350,7 +357,10 @@ void TfrxReport::PrepareReport(bool clearLastReport)
     for (int i = 0; i < FDataSets->Count(); ++i)
         if (TfrxDataSet* dataSet = FDataSets->Item(i)->FDataSet)
             dataSets.append(dataSet);
-    TfrxEngine engine(*this, result);
+    QList<int> sources = clearLastReport ? QList<int>{} : FPageSource;
+    if (clearLastReport)
+        FPageSource.clear();
+    TfrxEngine engine(*this, result, sources);
     FEngine = &engine;
     QList<TfrxDataSet*> started;
     auto finish = [&] {
@@ -364,14 +374,16 @@ void TfrxReport::PrepareReport(bool clearLastReport)
             dataSet->Initialize();
         }
         engine.Start(dataSets);
-        for (TfrxReportPage* page : Pages())
-            engine.Run(page);
+        const QList<TfrxReportPage*> pages = Pages();
+        for (int i = 0; i < pages.size(); ++i)
+            engine.Run(pages.at(i), i);
     } catch (...) {
         finish();
         throw;
     }
     finish();
     FPrepared = std::move(result);
+    FPageSource = std::move(sources);
 }
 
 QVariant TfrxReport::Calc(const QString& expression)
