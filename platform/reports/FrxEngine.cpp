@@ -129,8 +129,11 @@ public:
         }
         if (e == QLatin1String("PAGE#"))
             return FPageNo;
-        if (e == QLatin1String("DATE"))
-            return FStart.date().toString(ShortDateFormat());
+        if (e == QLatin1String("DATE")) {
+            // A blank process format (nobody set it yet) prints day/month/year.
+            const QString format = ShortDateFormat().isEmpty() ? QStringLiteral("dd/MM/yyyy") : ShortDateFormat();
+            return FStart.date().toString(format);
+        }
         if (e == QLatin1String("TIME"))
             return FStart.time().toString(QStringLiteral("HH:mm:ss"));
         if (e == QLatin1String("LINE#"))
@@ -246,8 +249,12 @@ private:
     {
         const double height = BandHeight(band, items);
         TReportPage& page = FOut.Pages.last();
+        const TItemPlace place = qobject_cast<TfrxPageHeader*>(band)   ? TItemPlace::PageHeader
+                                 : qobject_cast<TfrxPageFooter*>(band) ? TItemPlace::PageFooter
+                                                                       : TItemPlace::Body;
         for (Placed& p : items) {
             p.item.Rect.translate(FPage->FLeftMargin, FY);
+            p.item.Place = place;
             page.Items.append(std::move(p.item));
         }
         FY += height;

@@ -366,6 +366,7 @@ TEST_F(ReporteCuentas, ThePdfNamesThisEngineAndReadsBackWithEveryPage)
 {
     Usar({Cuenta(1, "510506"), Cuenta(1, "237005", {{"TIP_TERC", "N"}, {"NIT_TERC", 11.0}}), Cuenta(1, "237045")});
     Crear(QStringLiteral("1"));
+    EmpresaDelEncabezado(1);
     const TPreparedReport& r = Preparar();
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("cuentas.pdf"));
