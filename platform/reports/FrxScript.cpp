@@ -29,7 +29,7 @@ bool TfrxScriptDataSet::IsNull(const QString& field) const { return !FDataSet ||
 
 bool TfrxScriptDataSet::Eof() const { return !FDataSet || FDataSet->Eof(); }
 
-TfrxScript::TfrxScript() : FEngine(std::make_unique<QJSEngine>()) {}
+TfrxScript::TfrxScript() : FEngine(std::make_unique<QJSEngine>()), FGlobal(FEngine->globalObject()) {}
 
 TfrxScript::~TfrxScript() = default;
 
@@ -41,7 +41,7 @@ void TfrxScript::Fail(const QJSValue& error, const QString& where) const
 
 void TfrxScript::Start(const QString& source, const QList<TfrxDataSet*>& dataSets)
 {
-    QJSValue global = FEngine->globalObject();
+    QJSValue& global = FGlobal;
     for (TfrxDataSet* dataSet : dataSets) {
         auto wrapper = std::make_shared<TfrxScriptDataSet>(dataSet, FEngine.get());
         QJSEngine::setObjectOwnership(wrapper.get(), QJSEngine::CppOwnership);
@@ -55,12 +55,17 @@ void TfrxScript::Start(const QString& source, const QList<TfrxDataSet*>& dataSet
 
 void TfrxScript::Call(const QString& function, const QString& senderName)
 {
-    QJSValue fn = FEngine->globalObject().property(function);
-    if (!fn.isCallable())
+    auto fn = FFunctions.find(function);
+    if (fn == FFunctions.end())
+        fn = FFunctions.insert(function, FGlobal.property(function));
+    if (!fn->isCallable())
         throw Exception(QStringLiteral("El guion del reporte no tiene la función %1.").arg(function));
-    QJSValue sender = FEngine->newObject();
-    sender.setProperty(QStringLiteral("Name"), senderName);
-    const QJSValue result = fn.call({sender});
+    auto sender = FSenders.find(senderName);
+    if (sender == FSenders.end()) {
+        sender = FSenders.insert(senderName, FEngine->newObject());
+        sender->setProperty(QStringLiteral("Name"), senderName);
+    }
+    const QJSValue result = fn->call({*sender});
     if (result.isError())
         Fail(result, function);
 }
@@ -68,14 +73,15 @@ void TfrxScript::Call(const QString& function, const QString& senderName)
 bool TfrxScript::HasGlobal(const QString& name) const
 {
     // Only the script's own plain values: never a dataset object or a function.
-    const QJSValue value = FEngine->globalObject().property(name);
-    return FEngine->globalObject().hasOwnProperty(name) && !value.isCallable() && !value.isQObject()
-           && !value.isUndefined();
+    if (!FGlobal.hasOwnProperty(name))
+        return false;
+    const QJSValue value = FGlobal.property(name);
+    return !value.isCallable() && !value.isQObject() && !value.isUndefined();
 }
 
 QVariant TfrxScript::Global(const QString& name) const
 {
-    const QJSValue value = FEngine->globalObject().property(name);
+    const QJSValue value = FGlobal.property(name);
     return value.isNull() ? QVariant() : value.toVariant();
 }
 

@@ -8,6 +8,7 @@
 //   QryX.IsNull("FIELD"), QryX.Eof()
 // The script's global variables are the script texts that [expressions] print.
 
+#include <QHash>
 #include <QJSEngine>
 #include <QList>
 #include <QObject>
@@ -53,4 +54,9 @@ private:
     // The wrappers outlive the engine that uses them.
     QList<std::shared_ptr<TfrxScriptDataSet>> FDataSets;
     std::unique_ptr<QJSEngine> FEngine;
+    // Held for the engine's life: the engine's store of values keeps its
+    // memory while some value lives, instead of mapping it anew per call.
+    QJSValue FGlobal;
+    QHash<QString, QJSValue> FFunctions;
+    QHash<QString, QJSValue> FSenders;
 };
