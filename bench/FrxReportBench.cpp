@@ -26,13 +26,6 @@ namespace {
 
 const QString kPassword = QStringLiteral("contraseña del banco de pruebas");
 
-const char* kFormaSustituta = R"(object FrmNmVemdo: TDataModule
-  object DCOMCnction: SDCOMConnection
-    ServerName = 'ZNmVemdo.ZNmVemdoDmr'
-  end
-end
-)";
-
 void Check(bool ok, const QSqlQuery& q)
 {
     if (!ok) {
@@ -72,13 +65,7 @@ public:
         zserver::SetDefaultDatabaseSettings(settings);
         Application()->CreateForm(DtmGnLibre);
         Application()->CreateForm(DtmNmVemdo);
-        forma = new TDataModule(Application());
-        ReadDescription(forma, QString::fromUtf8(kFormaSustituta), QStringLiteral("FrmNmVemdo.dfm"));
-        auto* connection = qobject_cast<SDCOMConnection*>(forma->FindComponent(QStringLiteral("DCOMCnction")));
-        zclient::ConnectionSettings login;
-        login.user = zserver::kDemoLogin;
-        login.password = kPassword;
-        connection->SetSettings(login);
+        forma = zbench::CreateFormStandIn(kPassword);
         // The header's company and the payroll parameters, as a company change leaves them.
         DtmGnLibre->ReConsultar(DtmNmVemdo->QryGnEmpre2, {1});
         DtmGnLibre->ReConsultar(DtmNmVemdo->QryNmParic, {1});
@@ -94,15 +81,7 @@ public:
         zserver::SetDefaultDatabaseSettings(std::nullopt);
     }
 
-    void Accounts(int company)
-    {
-        SClientDataSet* q = DtmNmVemdo->QryNmVemdo;
-        q->Close();
-        q->SQL()->Clear();
-        q->SQL()->Add(DtmNmVemdo->SqlOrig());
-        q->SQL()->Add(QStringLiteral("WHERE COD_EMPR = %1").arg(company));
-        q->Open();
-    }
+    void Accounts(int company) { zbench::OpenCompanyAccounts(company); }
 
     QTemporaryDir dir;
     zserver::DatabaseSettings settings;
@@ -206,14 +185,8 @@ BENCHMARK(BM_PlainQtSqlPdf)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete gWorld;
-    return 0;
+    return zbench::GuiBenchmarkMain(argc, argv, [] {
+        benchmark::RunSpecifiedBenchmarks();
+        delete gWorld;
+    });
 }
