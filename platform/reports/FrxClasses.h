@@ -449,6 +449,12 @@ private:
     class TfrxEngine* FEngine = nullptr;  // while preparing
 };
 
+// How long one run of a template's script (its top-level code, one function
+// call or one expression) may take before it is stopped (10 s unless set):
+// the script is the user's own text, and a loop that never ends must not
+// hang the program.
+void SetFrxScriptTimeLimit(int milliseconds);
+
 // The text of a value as a memo prints it: numbers without grouping,
 // dates in the short date format.
 QString FrxValueText(const QVariant& value);

@@ -29,9 +29,50 @@ bool TfrxScriptDataSet::IsNull(const QString& field) const { return !FDataSet ||
 
 bool TfrxScriptDataSet::Eof() const { return !FDataSet || FDataSet->Eof(); }
 
-TfrxScript::TfrxScript() : FEngine(std::make_unique<QJSEngine>()), FGlobal(FEngine->globalObject()) {}
+namespace {
+std::atomic<int> gTimeLimitMs{10000};
+} // namespace
 
-TfrxScript::~TfrxScript() = default;
+void SetFrxScriptTimeLimit(int milliseconds) { gTimeLimitMs = milliseconds; }
+
+TfrxScript::TfrxScript()
+    : FEngine(std::make_unique<QJSEngine>()), FGlobal(FEngine->globalObject()), FWatchdog([this] { Watch(); })
+{
+}
+
+TfrxScript::~TfrxScript()
+{
+    {
+        std::lock_guard lock(FMutex);
+        FStop = true;
+    }
+    FWake.notify_all();
+    FWatchdog.join();
+}
+
+void TfrxScript::Watch()
+{
+    std::unique_lock lock(FMutex);
+    while (!FStop) {
+        FWake.wait_for(lock, std::chrono::milliseconds(50));
+        const qint64 started = FRunStarted;
+        if (started && QDateTime::currentMSecsSinceEpoch() - started > gTimeLimitMs)
+            FEngine->setInterrupted(true);  // thread-safe by Qt's word
+    }
+}
+
+QJSValue TfrxScript::Timed(const std::function<QJSValue()>& f)
+{
+    FRunStarted = QDateTime::currentMSecsSinceEpoch();
+    const QJSValue result = f();
+    FRunStarted = 0;
+    if (FEngine->isInterrupted()) {
+        FEngine->setInterrupted(false);
+        throw Exception(QStringLiteral("El guion del reporte se detuvo: pasó de %1 segundos sin terminar.")
+                            .arg(gTimeLimitMs / 1000.0));
+    }
+    return result;
+}
 
 void TfrxScript::Fail(const QJSValue& error, const QString& where) const
 {
@@ -48,7 +89,7 @@ void TfrxScript::Start(const QString& source, const QList<TfrxDataSet*>& dataSet
         global.setProperty(dataSet->FUserName, FEngine->newQObject(wrapper.get()));
         FDataSets.append(wrapper);
     }
-    const QJSValue result = FEngine->evaluate(source, QStringLiteral("script"));
+    const QJSValue result = Timed([&] { return FEngine->evaluate(source, QStringLiteral("script")); });
     if (result.isError())
         Fail(result, QStringLiteral("guion"));
 }
@@ -65,7 +106,7 @@ void TfrxScript::Call(const QString& function, const QString& senderName)
         sender = FSenders.insert(senderName, FEngine->newObject());
         sender->setProperty(QStringLiteral("Name"), senderName);
     }
-    const QJSValue result = fn->call({*sender});
+    const QJSValue result = Timed([&] { return fn->call({*sender}); });
     if (result.isError())
         Fail(result, function);
 }
@@ -87,7 +128,7 @@ QVariant TfrxScript::Global(const QString& name) const
 
 QVariant TfrxScript::Evaluate(const QString& expression)
 {
-    const QJSValue result = FEngine->evaluate(expression, QStringLiteral("expression"));
+    const QJSValue result = Timed([&] { return FEngine->evaluate(expression, QStringLiteral("expression")); });
     if (result.isError())
         Fail(result, expression);
     return result.isNull() || result.isUndefined() ? QVariant() : result.toVariant();

@@ -16,7 +16,12 @@
 #include <QString>
 #include <QVariant>
 
+#include <atomic>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 class TfrxDataSet;
 
@@ -51,6 +56,9 @@ public:
 
 private:
     [[noreturn]] void Fail(const QJSValue& error, const QString& where) const;
+    // Runs f under the time limit; raises when the watchdog stopped it.
+    QJSValue Timed(const std::function<QJSValue()>& f);
+    void Watch();
     // The wrappers outlive the engine that uses them.
     QList<std::shared_ptr<TfrxScriptDataSet>> FDataSets;
     std::unique_ptr<QJSEngine> FEngine;
@@ -59,4 +67,10 @@ private:
     QJSValue FGlobal;
     QHash<QString, QJSValue> FFunctions;
     QHash<QString, QJSValue> FSenders;
+    // The watchdog: interrupts the engine when a run passes the limit.
+    std::atomic<qint64> FRunStarted{0};  // ms since the epoch; 0 while idle
+    std::mutex FMutex;
+    std::condition_variable FWake;
+    bool FStop = false;
+    std::thread FWatchdog;
 };

@@ -260,6 +260,20 @@ TEST_F(Frx, ScriptAndExpressionErrorsAreReportedAndNothingHalfPreparedStays)
     EXPECT_FALSE(filas->Active());
 }
 
+TEST_F(Frx, AScriptThatNeverEndsIsStoppedWithAMessage)
+{
+    SetFrxScriptTimeLimit(300);
+    informe->FScriptText = {QStringLiteral("var gStNombre = \"\"; function Detalle1OnBeforePrint(Sender) { while (true) {} }")};
+    try {
+        informe->PrepareReport();
+        ADD_FAILURE();
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("se detuvo"))) << e.Message().toStdString();
+    }
+    SetFrxScriptTimeLimit(10000);
+    EXPECT_TRUE(informe->PreparedPages().Pages.isEmpty());
+}
+
 TEST_F(Frx, VariablesStandInTheirCategories)
 {
     TfrxVariables* v = informe->Variables();
