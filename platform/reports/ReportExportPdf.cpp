@@ -8,21 +8,19 @@
 #include "SysUtils.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QHash>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
 
+#include <cstdlib>
+
 namespace {
 
 constexpr int kPdfDpi = 600;
 
-QPageLayout LayoutOf(const TReportPage& page)
-{
-    return QPageLayout(QPageSize(page.SizeMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
-                       QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-}
 
 QByteArray PdfText(const QString& text)
 {
@@ -55,7 +53,7 @@ QByteArray WithInformation(const QByteArray& pdf, const TPreparedReport& report)
     QByteArray out = pdf;
     if (!out.endsWith('\n'))
         out.append('\n');
-    const qsizetype offset = out.size();
+    const qsizetype start = out.size();
     QByteArray info = QByteArray::number(number) + " 0 obj\n<<\n";
     auto entry = [&](const char* key, const QString& value) {
         if (!value.isEmpty())
@@ -65,11 +63,17 @@ QByteArray WithInformation(const QByteArray& pdf, const TPreparedReport& report)
     entry("Author", report.Author);
     entry("Subject", report.Subject);
     entry("Creator", report.Creator);
+    entry("Producer", QStringLiteral("Qt ") + QLatin1String(qVersion()));
+    const QDateTime now = QDateTime::currentDateTime();
+    const int offset = now.offsetFromUtc() / 60;
+    info += "/CreationDate (D:" + now.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() +
+            (offset < 0 ? '-' : '+') + QByteArray::number(std::abs(offset) / 60).rightJustified(2, '0') + '\'' +
+            QByteArray::number(std::abs(offset) % 60).rightJustified(2, '0') + "')\n";
     info += ">>\nendobj\n";
     out += info;
     const qsizetype xref = out.size();
     out += "xref\n" + QByteArray::number(number) + " 1\n" +
-           QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+           QByteArray::number(start).rightJustified(10, '0') + " 00000 n \n";
     out += "trailer\n<<\n/Size " + QByteArray::number(number + 1) + "\n/Root " + root.captured(1).toLatin1() +
            "\n/Info " + QByteArray::number(number) + " 0 R\n/Prev " + last.captured(2).toLatin1() +
            "\n>>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
@@ -131,7 +135,7 @@ void ExportPdf(const TPreparedReport& report, const QString& fileName, const TPd
         writer.setTitle(report.Title);
         writer.setCreator(report.Creator);
         if (!report.Pages.isEmpty())
-            writer.setPageLayout(LayoutOf(report.Pages.first()));
+            writer.setPageLayout(ReportPageLayout(report.Pages.first()));
         QPainter painter;
         if (!painter.begin(&writer))
             throw EInOutError(CannotWriteMessage(fileName));
@@ -141,7 +145,7 @@ void ExportPdf(const TPreparedReport& report, const QString& fileName, const TPd
         for (int i = 0; i < total; ++i) {
             const TReportPage& page = report.Pages[i];
             if (i > 0) {
-                writer.setPageLayout(LayoutOf(page));
+                writer.setPageLayout(ReportPageLayout(page));
                 writer.newPage();
             }
             PaintReportPage(painter, quality.Applies(page) ? quality.Page(page) : page, dotsPerMm);

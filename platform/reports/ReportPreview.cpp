@@ -20,16 +20,6 @@ void ShowPreparedReport(const TPreparedReport& report, const TPreviewOptions& op
     form->ShowModal();
 }
 
-namespace {
-
-QPageLayout SheetOf(const TReportPage& page)
-{
-    return QPageLayout(QPageSize(page.SizeMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
-                       QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-}
-
-} // namespace
-
 bool PrintPreparedReport(const TPreparedReport& report, bool showDialog)
 {
     QPrinter* printer = Printer();
@@ -51,7 +41,7 @@ bool PrintPreparedReport(const TPreparedReport& report, bool showDialog)
         FileDialogRequest request;
         request.kind = FileDialogRequest::kSave;
         request.caption = QStringLiteral("Imprimir en archivo PDF");
-        request.fileName = (report.Title.isEmpty() ? QStringLiteral("informe") : report.Title) + QStringLiteral(".pdf");
+        request.fileName = SuggestedFileName(report, QStringLiteral("pdf"));
         request.filters = QStringList{QStringLiteral("Archivo PDF (*.pdf)")};
         request.defaultSuffix = QStringLiteral("pdf");
         const QString fileName = PromptForFileName(request);
@@ -67,7 +57,7 @@ bool PrintPreparedReport(const TPreparedReport& report, bool showDialog)
     if (count == 0 || first > last)
         return true;
     printer->setFullPage(true);
-    printer->setPageLayout(SheetOf(report.Pages[first]));
+    printer->setPageLayout(ReportPageLayout(report.Pages[first]));
     printer->setDocName(report.Title);
     QPainter painter;
     if (!painter.begin(printer)) {
@@ -78,7 +68,7 @@ bool PrintPreparedReport(const TPreparedReport& report, bool showDialog)
     const double dotsPerMm = printer->resolution() / 25.4;
     for (int i = first; i <= last; ++i) {
         if (i > first) {
-            printer->setPageLayout(SheetOf(report.Pages[i]));
+            printer->setPageLayout(ReportPageLayout(report.Pages[i]));
             printer->newPage();
         }
         PaintReportPage(painter, report.Pages[i], dotsPerMm);

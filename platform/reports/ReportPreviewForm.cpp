@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -97,20 +98,63 @@ void TReportPreviewForm::BuildWindow()
     auto* layout = new QVBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    FBar = new QToolBar(client);
-    FBar->setObjectName(QStringLiteral("tbVistaPrevia"));
-    FBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    layout->addWidget(FBar);
+    auto newBar = [&](const QString& name) {
+        auto* bar = new QToolBar(client);
+        bar->setObjectName(name);
+        bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        layout->addWidget(bar);
+        return bar;
+    };
 
+    // The commands.
+    FBar = newBar(QStringLiteral("tbVistaPrevia"));
     AddAction(QStringLiteral("actImprimir"), QStringLiteral("Imprimir"), {}, [this] { Print(); });
-    AddAction(QStringLiteral("actAbrir"), QStringLiteral("Abrir"), {}, [this] { Open(); });
-    AddAction(QStringLiteral("actGuardar"), QStringLiteral("Guardar"), {}, [this] { Save(); });
-    FExport = AddAction(QStringLiteral("actExportar"), QStringLiteral("Exportar"), {}, [this] { Export(); });
-    FQuickExport = AddAction(QStringLiteral("actExportacionRapida"), QStringLiteral("Exportación rápida"), {}, [this] { QuickExport(); });
+    AddAction(QStringLiteral("actConfigurarPagina"), QStringLiteral("Configurar página"), {}, [this] { PageSetup(); });
     FBar->addSeparator();
+    AddAction(QStringLiteral("actAbrir"), QStringLiteral("Abrir"), QStringLiteral("Abrir un informe preparado"),
+              [this] { Open(); });
+    AddAction(QStringLiteral("actGuardar"), QStringLiteral("Guardar"), QStringLiteral("Guardar el informe preparado"),
+              [this] { Save(); });
+    FExport = AddAction(QStringLiteral("actExportar"), QStringLiteral("Exportar"), {}, [this] { Export(); });
+    FQuickExport = AddAction(QStringLiteral("actExportacionRapida"), QStringLiteral("Exportación rápida"), {},
+                             [this] { QuickExport(); });
+    FBar->addSeparator();
+    FEdit = AddAction(QStringLiteral("actEditar"), QStringLiteral("Editar"), QStringLiteral("Editar el diseño en esta página"),
+                      [this] { Edit(); });
+    FShowOutline = FBar->addAction(QStringLiteral("Índice"));
+    FShowOutline->setObjectName(QStringLiteral("actIndice"));
+    FShowOutline->setCheckable(true);
+    FBar->addSeparator();
+    AddAction(QStringLiteral("actCerrar"), QStringLiteral("Cerrar"), {}, [this] { SetModalResult(mrOk); });
 
+    // Pages, zoom and find.
+    FBar = newBar(QStringLiteral("tbPaginas"));
+    AddAction(QStringLiteral("actPrimera"), QStringLiteral("|<"), QStringLiteral("Primera página"), [this] { GoToPage(0); });
+    AddAction(QStringLiteral("actAnterior"), QStringLiteral("<"), QStringLiteral("Página anterior"),
+              [this] { GoToPage(FPage - 1); });
+    FPageNumber = new QSpinBox(FBar);
+    FPageNumber->setObjectName(QStringLiteral("edtPagina"));
+    FPageNumber->setKeyboardTracking(false);
+    FPageNumber->setMinimumWidth(70);
+    FBar->addWidget(FPageNumber);
+    FPageCount = new QLabel(FBar);
+    FPageCount->setObjectName(QStringLiteral("lblPaginas"));
+    FBar->addWidget(FPageCount);
+    AddAction(QStringLiteral("actSiguiente"), QStringLiteral(">"), QStringLiteral("Página siguiente"),
+              [this] { GoToPage(FPage + 1); });
+    AddAction(QStringLiteral("actUltima"), QStringLiteral(">|"), QStringLiteral("Última página"),
+              [this] { GoToPage(int(FReport.Pages.size()) - 1); });
+    FBar->addSeparator();
+    AddAction(QStringLiteral("actAlejar"), QStringLiteral("-"), QStringLiteral("Alejar"), [this] {
+        int next = kZoomSteps[0];
+        for (int step : kZoomSteps)
+            if (step < FZoom)
+                next = step;
+        SetZoomPercent(std::min(next, FZoom));
+    });
     FZoomBox = new QComboBox(FBar);
     FZoomBox->setObjectName(QStringLiteral("cbZoom"));
+    FZoomBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (int step : kZoomSteps)
         FZoomBox->addItem(QStringLiteral("%1 %").arg(step), step);
     FZoomBox->addItem(QStringLiteral("Página completa"), kFitPage);
@@ -125,52 +169,37 @@ void TReportPreviewForm::BuildWindow()
         else
             SetZoomPercent(value);
     });
-    AddAction(QStringLiteral("actAlejar"), QStringLiteral("-"), QStringLiteral("Alejar"), [this] {
-        int next = kZoomSteps[0];
-        for (int step : kZoomSteps)
-            if (step < FZoom)
-                next = step;
-        SetZoomPercent(std::min(next, FZoom));
-    });
     AddAction(QStringLiteral("actAcercar"), QStringLiteral("+"), QStringLiteral("Acercar"), [this] {
         for (int step : kZoomSteps)
             if (step > FZoom)
                 return SetZoomPercent(step);
     });
     FBar->addSeparator();
-
     FFindText = new QLineEdit(FBar);
     FFindText->setObjectName(QStringLiteral("edtBuscar"));
-    FFindText->setPlaceholderText(QStringLiteral("Buscar"));
-    FFindText->setMaximumWidth(160);
+    FFindText->setPlaceholderText(QStringLiteral("Texto a buscar"));
+    FFindText->setMaximumWidth(200);
     FBar->addWidget(FFindText);
     QAction* find = AddAction(QStringLiteral("actBuscar"), QStringLiteral("Buscar"), QStringLiteral("Buscar siguiente"),
                               [this] { Find(FFindText->text()); });
     connect(FFindText, &QLineEdit::returnPressed, find, &QAction::trigger);
-    FShowOutline = FBar->addAction(QStringLiteral("Índice"));
-    FShowOutline->setObjectName(QStringLiteral("actIndice"));
-    FShowOutline->setCheckable(true);
-    AddAction(QStringLiteral("actConfigurarPagina"), QStringLiteral("Configurar página"), {}, [this] { PageSetup(); });
-    FEdit = AddAction(QStringLiteral("actEditar"), QStringLiteral("Editar"), {}, [this] { Edit(); });
-    FBar->addSeparator();
-
-    AddAction(QStringLiteral("actPrimera"), QStringLiteral("|<"), QStringLiteral("Primera página"), [this] { GoToPage(0); });
-    AddAction(QStringLiteral("actAnterior"), QStringLiteral("<"), QStringLiteral("Página anterior"),
-              [this] { GoToPage(FPage - 1); });
-    FPageNumber = new QSpinBox(FBar);
-    FPageNumber->setObjectName(QStringLiteral("edtPagina"));
-    FPageNumber->setKeyboardTracking(false);
-    FBar->addWidget(FPageNumber);
-    FPageCount = new QLabel(FBar);
-    FPageCount->setObjectName(QStringLiteral("lblPaginas"));
-    FBar->addWidget(FPageCount);
-    AddAction(QStringLiteral("actSiguiente"), QStringLiteral(">"), QStringLiteral("Página siguiente"),
-              [this] { GoToPage(FPage + 1); });
-    AddAction(QStringLiteral("actUltima"), QStringLiteral(">|"), QStringLiteral("Última página"),
-              [this] { GoToPage(int(FReport.Pages.size()) - 1); });
-    FBar->addSeparator();
-    AddAction(QStringLiteral("actCerrar"), QStringLiteral("Cerrar"), {}, [this] { SetModalResult(mrOk); });
-
+    // The keys of a reader: pages, find, close.
+    auto keys = [this](const char* name, QKeySequence key) {
+        Widget()->findChild<QAction*>(QLatin1String(name))->setShortcut(key);
+    };
+    keys("actSiguiente", Qt::Key_PageDown);
+    keys("actAnterior", Qt::Key_PageUp);
+    keys("actPrimera", Qt::CTRL | Qt::Key_Home);
+    keys("actUltima", Qt::CTRL | Qt::Key_End);
+    keys("actBuscar", QKeySequence::FindNext);
+    keys("actCerrar", Qt::Key_Escape);
+    auto* findKey = new QAction(Widget());
+    findKey->setShortcut(QKeySequence::Find);
+    Widget()->addAction(findKey);
+    connect(findKey, &QAction::triggered, FFindText, [this] {
+        FFindText->setFocus();
+        FFindText->selectAll();
+    });
     connect(FPageNumber, &QSpinBox::valueChanged, this, [this](int value) {
         if (!FUpdating)
             GoToPage(value - 1);
@@ -191,6 +220,7 @@ void TReportPreviewForm::BuildWindow()
     FPageView->setObjectName(QStringLiteral("imgPagina"));
     FScroll->setWidget(FPageView);
     split->setStretchFactor(1, 1);
+    split->setSizes({180, 720});
     layout->addWidget(split, 1);
 }
 
@@ -295,9 +325,9 @@ void TReportPreviewForm::Refresh()
     if (index >= 0 && FZoomBox->isEditable())
         FZoomBox->setEditable(false);
     for (const char* name : {"actPrimera", "actAnterior"})
-        FBar->findChild<QAction*>(QLatin1String(name))->setEnabled(FPage > 0);
+        Widget()->findChild<QAction*>(QLatin1String(name))->setEnabled(FPage > 0);
     for (const char* name : {"actSiguiente", "actUltima"})
-        FBar->findChild<QAction*>(QLatin1String(name))->setEnabled(FPage < count - 1);
+        Widget()->findChild<QAction*>(QLatin1String(name))->setEnabled(FPage < count - 1);
     const bool filters = !RegisteredExportFilters().isEmpty();
     FExport->setEnabled(filters);
     FQuickExport->setEnabled(filters);
@@ -383,8 +413,7 @@ void TReportPreviewForm::ExportWith(TReportExportFilter* filter, const QStringLi
     request.filters = choices;
     request.defaultSuffix = filter->FilterExtension();
     request.confirmOverwrite = false; // an export replaces the file of that name
-    const QString title = FReport.Title.isEmpty() ? QStringLiteral("informe") : FReport.Title;
-    request.fileName = title + QLatin1Char('.') + filter->FilterExtension();
+    request.fileName = SuggestedFileName(FReport, filter->FilterExtension());
     const QString fileName = PromptForFileName(request);
     if (fileName.isEmpty())
         return;
@@ -420,14 +449,31 @@ void TReportPreviewForm::QuickExport()
         ExportWith(filters.first(), {FilterLine(filters.first())});
 }
 
-void TReportPreviewForm::Open()
+QString SuggestedFileName(const TPreparedReport& report, const QString& extension)
+{
+    QString name = report.Title.isEmpty() ? QStringLiteral("informe") : report.Title;
+    // A title is no path: characters that file names cannot hold become "_".
+    static const QRegularExpression unfit(QStringLiteral(R"([/\\:*?"<>|\x00-\x1f])"));
+    name.replace(unfit, QStringLiteral("_"));
+    return name + QLatin1Char('.') + extension;
+}
+
+namespace {
+FileDialogRequest PreparedReportRequest(FileDialogRequest::Kind kind, const QString& caption)
 {
     FileDialogRequest request;
-    request.kind = FileDialogRequest::kOpen;
-    request.caption = QStringLiteral("Abrir informe preparado");
+    request.kind = kind;
+    request.caption = caption;
     request.filters = QStringList{kPreparedFilter};
     request.defaultSuffix = QStringLiteral("zpr");
-    const QString fileName = PromptForFileName(request);
+    return request;
+}
+} // namespace
+
+void TReportPreviewForm::Open()
+{
+    const QString fileName =
+        PromptForFileName(PreparedReportRequest(FileDialogRequest::kOpen, QStringLiteral("Abrir informe preparado")));
     if (fileName.isEmpty())
         return;
     TPreparedReport report = LoadPreparedReport(fileName);
@@ -438,12 +484,9 @@ void TReportPreviewForm::Open()
 
 void TReportPreviewForm::Save()
 {
-    FileDialogRequest request;
-    request.kind = FileDialogRequest::kSave;
-    request.caption = QStringLiteral("Guardar informe preparado");
-    request.filters = QStringList{kPreparedFilter};
-    request.defaultSuffix = QStringLiteral("zpr");
-    request.fileName = (FReport.Title.isEmpty() ? QStringLiteral("informe") : FReport.Title) + QStringLiteral(".zpr");
+    FileDialogRequest request =
+        PreparedReportRequest(FileDialogRequest::kSave, QStringLiteral("Guardar informe preparado"));
+    request.fileName = SuggestedFileName(FReport, QStringLiteral("zpr"));
     const QString fileName = PromptForFileName(request);
     if (!fileName.isEmpty())
         SavePreparedReport(FReport, fileName);

@@ -73,7 +73,7 @@ private:
     int FFoundItem = -1;
     bool FUpdating = false;
 
-    QToolBar* FBar = nullptr;
+    QToolBar* FBar = nullptr; // the bar that AddAction fills
     QSpinBox* FPageNumber = nullptr;
     QLabel* FPageCount = nullptr;
     QComboBox* FZoomBox = nullptr;
@@ -86,3 +86,6 @@ private:
     QAction* FQuickExport = nullptr;
     QAction* FShowOutline = nullptr;
 };
+
+// The name a save dialog proposes: the report's title (or "informe") as a file name.
+QString SuggestedFileName(const TPreparedReport& report, const QString& extension);

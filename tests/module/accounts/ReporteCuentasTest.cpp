@@ -121,10 +121,6 @@ protected:
 
     TfrxReport* Reporte() const { return DtmNmVemdo->FrxRptNmVemdo; }
 
-    // The calculated company name leaves QryGnEmpre2 on the company of the
-    // records read last, which the header prints; the test makes sure of it.
-    void EmpresaDelEncabezado(int empresa) { DtmGnLibre->ReConsultar(DtmNmVemdo->QryGnEmpre2, {empresa}); }
-
     const TPreparedReport& Preparar()
     {
         Reporte()->PrepareReport(true);
@@ -154,7 +150,6 @@ TEST_F(ReporteCuentas, ThreeAccountsGiveThreeCardsAndASummaryPageUnderHeaderAndF
           Cuenta(1, "237045", {{"TIP_TERC", "O"}, {"NIT_TERC", 860002964.0}, {"MAN_TERC", "N"}, {"TIP_CUEN", "N"}})});
     Crear(QStringLiteral("1"));
     gStCodiUsua = QStringLiteral("DEMO");
-    EmpresaDelEncabezado(1);
     const TPreparedReport& r = Preparar();
     ASSERT_EQ(r.Pages.size(), 4);
     for (int i = 0; i < 4; ++i) {
@@ -185,8 +180,10 @@ TEST_F(ReporteCuentas, ThreeAccountsGiveThreeCardsAndASummaryPageUnderHeaderAndF
         {"Tipo de Nomina", "SI"}, {"Maneja Árbol", "NO"}, {"Tipo de Cuenta", "CXP (P)"}};
     for (const auto& [titulo, valor] : primera)
         EXPECT_EQ(Debajo(a, QString::fromUtf8(titulo)), QString::fromUtf8(valor)) << titulo;
-    // The scheme's code, four blanks and its name (the name comes with the calculated field).
-    EXPECT_TRUE(Debajo(a, QString::fromUtf8("Contabilización")).startsWith(QStringLiteral("1    ")));
+    // The scheme's code, four blanks and its name.
+    const QString esquema = db->Scalar(QStringLiteral("SELECT NOM_CONT FROM NM_PILGO WHERE COD_EMPR = 1 AND COD_CONT = 1")).toString();
+    ASSERT_FALSE(esquema.isEmpty());
+    EXPECT_EQ(Debajo(a, QString::fromUtf8("Contabilización")), QStringLiteral("1    ") + esquema.trimmed());
     EXPECT_TRUE(Texto(a, QStringLiteral("Centro de Observaciones"), 1));
     EXPECT_EQ(ALaDerecha(a, QStringLiteral("Maneja"), 0), QStringList{QString::fromUtf8("Genérico")});
     EXPECT_EQ(ALaDerecha(a, QStringLiteral("Maneja"), 1), QStringList{QStringLiteral("Empleado")});
@@ -356,9 +353,15 @@ TEST_F(ReporteCuentas, AServerErrorWhilePreparingIsShownWithoutAPreviewAndTheFor
     ASSERT_EQ(mensajes.Count(), 1);
     EXPECT_EQ(Reporte()->PreparedPages().Pages.size(), 0);
     EXPECT_FALSE(Cuentas()->ControlsDisabled());
-    EXPECT_EQ(Cuentas()->RecNo(), 2);
-    // The form goes on: the records move and can be edited.
-    Cuentas()->Next();
+    EXPECT_TRUE(Cuentas()->Active());
+    // The server answers again: the form goes on, and so does the report.
+    DtmNmVemdo->QryGnEmpre2->SetProviderName(QStringLiteral("DtsGnEmpre"));
+    Cuentas()->SetRecNo(3);
+    EXPECT_EQ(Cuentas()->RecNo(), 3);
+    ventanas.Then([](TForm* form) { form->SetModalResult(mrCancel); });
+    Application()->Guard([&] { FrmNmVemdo->BtnReporteClick(FrmNmVemdo->spbReporte()); });
+    EXPECT_EQ(ventanas.Seen(), 1);
+    EXPECT_EQ(mensajes.Count(), 1);
     EXPECT_EQ(Cuentas()->RecNo(), 3);
 }
 
@@ -366,7 +369,6 @@ TEST_F(ReporteCuentas, ThePdfNamesThisEngineAndReadsBackWithEveryPage)
 {
     Usar({Cuenta(1, "510506"), Cuenta(1, "237005", {{"TIP_TERC", "N"}, {"NIT_TERC", 11.0}}), Cuenta(1, "237045")});
     Crear(QStringLiteral("1"));
-    EmpresaDelEncabezado(1);
     const TPreparedReport& r = Preparar();
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("cuentas.pdf"));
