@@ -5,27 +5,52 @@
 
 #include <QDateTime>
 
-QJSValue TfrxScriptDataSet::Value(const QString& field) const
+// An error of the data layer (a field the dataset lacks) becomes an error of
+// the script: no C++ exception may cross the JavaScript engine.
+template <class F>
+auto TfrxScriptDataSet::Guarded(F f, decltype(f()) fallback) const -> decltype(f())
 {
-    const QVariant v = FDataSet ? FDataSet->Value(field) : QVariant();
-    if (v.isNull())
-        return QJSValue(QJSValue::NullValue);
-    switch (v.typeId()) {
-    case QMetaType::QString: return QJSValue(v.toString());
-    case QMetaType::Bool: return QJSValue(v.toBool());
-    case QMetaType::Int:
-    case QMetaType::Short:
-    case QMetaType::LongLong:
-    case QMetaType::Double:
-    case QMetaType::Float: return QJSValue(v.toDouble());
-    case QMetaType::QByteArray: return QJSValue(FrxValueText(v));
-    default: return FEngine->toScriptValue(v);
+    try {
+        return f();
+    } catch (const Exception& e) {
+        FEngine->throwError(e.Message());
+    } catch (const std::exception& e) {
+        FEngine->throwError(QString::fromUtf8(e.what()));
     }
+    return fallback;
 }
 
-QString TfrxScriptDataSet::Text(const QString& field) const { return FDataSet ? FDataSet->DisplayText(field) : QString(); }
+QJSValue TfrxScriptDataSet::Value(const QString& field) const
+{
+    return Guarded(
+        [&] {
+            const QVariant v = FDataSet ? FDataSet->Value(field) : QVariant();
+            if (v.isNull())
+                return QJSValue(QJSValue::NullValue);
+            switch (v.typeId()) {
+            case QMetaType::QString: return QJSValue(v.toString());
+            case QMetaType::Bool: return QJSValue(v.toBool());
+            case QMetaType::Int:
+            case QMetaType::Short:
+            case QMetaType::LongLong:
+            case QMetaType::Double:
+            case QMetaType::Float: return QJSValue(v.toDouble());
+            case QMetaType::QByteArray: return QJSValue(FrxValueText(v));
+            default: return FEngine->toScriptValue(v);
+            }
+        },
+        QJSValue());
+}
 
-bool TfrxScriptDataSet::IsNull(const QString& field) const { return !FDataSet || FDataSet->Value(field).isNull(); }
+QString TfrxScriptDataSet::Text(const QString& field) const
+{
+    return Guarded([&] { return FDataSet ? FDataSet->DisplayText(field) : QString(); }, QString());
+}
+
+bool TfrxScriptDataSet::IsNull(const QString& field) const
+{
+    return Guarded([&] { return !FDataSet || FDataSet->Value(field).isNull(); }, true);
+}
 
 bool TfrxScriptDataSet::Eof() const { return !FDataSet || FDataSet->Eof(); }
 

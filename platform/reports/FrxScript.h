@@ -36,6 +36,8 @@ public:
     Q_INVOKABLE bool Eof() const;
 
 private:
+    template <class F>
+    auto Guarded(F f, decltype(f()) fallback) const -> decltype(f());
     QPointer<TfrxDataSet> FDataSet;
     QJSEngine* FEngine;
 };

@@ -232,6 +232,9 @@ TEST_F(Frx, ScriptAndExpressionErrorsAreReportedAndNothingHalfPreparedStays)
         {{QStringLiteral("var x = 1;")}, QStringLiteral("no tiene la función Detalle1OnBeforePrint")},
         {{QStringLiteral("function Detalle1OnBeforePrint(Sender) { gStNombre = noExiste; }")}, QStringLiteral("noExiste")},
         {{QStringLiteral("function Detalle1OnBeforePrint(Sender) { throw new Error(\"mal\"); }")}, QStringLiteral("mal")},
+        // A field the dataset lacks is an error of the script, not a crash.
+        {{QStringLiteral("function Detalle1OnBeforePrint(Sender) { gStNombre = Filas.Text(\"NO_HAY\"); }")},
+         QStringLiteral("NO_HAY")},
     };
     for (const Caso& caso : casos) {
         informe->FScriptText = caso.script;
