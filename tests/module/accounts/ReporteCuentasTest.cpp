@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QImage>
 #include <QTemporaryDir>
 
 using namespace ztest;
@@ -365,7 +366,7 @@ TEST_F(ReporteCuentas, AServerErrorWhilePreparingIsShownWithoutAPreviewAndTheFor
     EXPECT_EQ(Cuentas()->RecNo(), 3);
 }
 
-TEST_F(ReporteCuentas, ThePdfNamesThisEngineAndReadsBackWithEveryPage)
+TEST_F(ReporteCuentas, TheExportsNameThisEngineAndReadBackWithEveryPage)
 {
     Usar({Cuenta(1, "510506"), Cuenta(1, "237005", {{"TIP_TERC", "N"}, {"NIT_TERC", 11.0}}), Cuenta(1, "237045")});
     Crear(QStringLiteral("1"));
@@ -388,6 +389,24 @@ TEST_F(ReporteCuentas, ThePdfNamesThisEngineAndReadsBackWithEveryPage)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
     EXPECT_FALSE(bytes.contains("FastReport"));
+    EXPECT_TRUE(bytes.contains(kFrxEngineName.toLatin1().left(8)));
+    const QString rtfTexto = Herramienta(QStringLiteral("unrtf"), {QStringLiteral("--text"), QStringLiteral("--nopict"), rtf});
+    // (unrtf's text leaves out the page header and footer, which the RTF keeps as its own.)
+    for (const char* t : {"Cuenta Contable", "ENTIDAD", "SubCuenta 5", "Centro de Observaciones"})
+        EXPECT_TRUE(rtfTexto.contains(QString::fromUtf8(t))) << t;
+    // One picture per page, none of them blank.
+    const QString bmp = dir.filePath(QStringLiteral("cuentas.bmp"));
+    DtmNmVemdo->frxBMPExport1->ExportTo(r, bmp);
+    for (int i = 1; i <= 4; ++i) {
+        const QImage imagen(dir.filePath(QStringLiteral("cuentas.%1.bmp").arg(i)));
+        ASSERT_FALSE(imagen.isNull()) << i;
+        EXPECT_GT(imagen.width(), 700) << i;
+        int tinta = 0;
+        for (int y = 0; y < imagen.height(); y += 2)
+            for (int x = 0; x < imagen.width(); x += 2)
+                tinta += imagen.pixelColor(x, y).lightness() < 128;
+        EXPECT_GT(tinta, 1000) << "blank page " << i;
+    }
     if (qEnvironmentVariableIsSet("ZNM_KEEP_REPORT"))  // for a look at page 1: pdftoppm -png -f 1 -l 1
         QFile::copy(pdf, qEnvironmentVariable("ZNM_KEEP_REPORT"));
 }
