@@ -1798,6 +1798,7 @@ object DtmNmVemdo: TDtmNmVemdo
       object MasterData1: TfrxMasterData
         Height = 91
         Width = 195.9
+        DataSet = frxDBNmVemdo
         DataSetName = 'QryNmVemdo'
         StartNewPage = True
         OnBeforePrint = 'MasterData1OnBeforePrint'
