@@ -1,0 +1,2 @@
+// The error report.
+#include "ReportesFixture.h"

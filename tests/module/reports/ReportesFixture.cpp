@@ -1,0 +1,82 @@
+#include "ReportesFixture.h"
+
+#include "AppServer.h"
+#include "Application.h"
+#include "Descriptions.h"
+
+namespace ztest {
+
+namespace {
+const QString kPassword = QStringLiteral("contraseña de los reportes");
+
+const char* kFormaSustituta = R"(object FrmNmVemdo: TDataModule
+  object DCOMCnction: SDCOMConnection
+    ServerGUID = '{B26DE8BA-55DD-4C87-A4EF-C6529CE2FE98}'
+    ServerName = 'ZNmVemdo.ZNmVemdoDmr'
+  end
+end
+)";
+} // namespace
+
+void Reportes::SetUp()
+{
+    db = std::make_unique<TestDatabase>(Backend::SQLite);
+    CreateDemoDatabase(db->Settings(), kPassword);
+    zserver::SetDefaultDatabaseSettings(db->Settings());
+    tagAntes = Application()->Tag();
+    Application()->SetTag(1);
+
+    Application()->CreateForm(DtmGnLibre);
+    Application()->CreateForm(DtmNmVemdo);
+    forma = new TDataModule(Application());
+    ReadDescription(forma, QString::fromUtf8(kFormaSustituta), QStringLiteral("FrmNmVemdo.dfm"));
+    connection = qobject_cast<SDCOMConnection*>(forma->FindComponent(QStringLiteral("DCOMCnction")));
+    ASSERT_NE(connection, nullptr);
+    zclient::ConnectionSettings settings;
+    settings.user = zserver::kDemoLogin;
+    settings.password = kPassword;
+    connection->SetSettings(settings);
+    Application()->CreateForm(FrmRptErr);
+    Application()->CreateForm(RptNmVemdo);
+}
+
+void Reportes::TearDown()
+{
+    FreeAndNil(RptNmVemdo);
+    FreeAndNil(FrmRptErr);
+    FreeAndNil(DtmNmVemdo);
+    FreeAndNil(DtmGnLibre);
+    if (forma)
+        forma->Free();
+    Application()->SetTag(tagAntes);
+    zserver::SetDefaultDatabaseSettings(std::nullopt);
+    db.reset();
+}
+
+QStringList Textos(const TReportPage& page, const QString& name)
+{
+    QStringList out;
+    for (const TReportItem& item : Items(page, name))
+        if (item.Kind == TItemKind::Text)
+            out << item.Text;
+    return out;
+}
+
+QList<TReportItem> Items(const TReportPage& page, const QString& name)
+{
+    QList<TReportItem> out;
+    for (const TReportItem& item : page.Items)
+        if (item.Name == name)
+            out << item;
+    return out;
+}
+
+bool Imprime(const TPreparedReport& report, const QString& name)
+{
+    for (const TReportPage& page : report.Pages)
+        if (!Items(page, name).isEmpty())
+            return true;
+    return false;
+}
+
+} // namespace ztest
