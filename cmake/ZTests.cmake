@@ -1,12 +1,17 @@
 # z_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
-# One GoogleTest executable per area, with the shared main of tests/common.
+# One GoogleTest executable per area, linked with the support library of
+# tests/support (its shared main included). The label "postgres" builds the
+# executable with ZTEST_POSTGRES=1: its database cases run on PostgreSQL.
 include(GoogleTest)
 find_package(GTest REQUIRED)
 
 function(z_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ztest_main ${ARG_LIBS} GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ztest_support ${ARG_LIBS} GTest::gtest GTest::gmock)
+  if("postgres" IN_LIST ARG_LABELS)
+    target_compile_definitions(${name} PRIVATE ZTEST_POSTGRES=1)
+  endif()
   # An empty LABELS value would be dropped on the way and turn TIMEOUT into a label.
   set(properties TIMEOUT 300)
   if(ARG_LABELS)

@@ -79,6 +79,15 @@ inline constexpr TCodigoTexto gItemsSiNo[2] = {{u'S', u"Sí"}, {u'N', u"No"}};
 inline constexpr QStringView gPickObsAcum[2] = {u"Sí", u"No"};
 inline constexpr QStringView gPickSiNo[2] = {u"S-Si", u"N-No"};
 
+// Positions (from 0) of the main form's grid columns that code addresses by
+// index; UNmVemdo.dfm fixes the order. OBS_ACUM is locked and opened by the
+// accumulated-observation rule; TIP_NOMI, MAN_ARBO and TIP_CUEN are the
+// optional columns that a company's payroll parameters hide.
+inline constexpr int kColumnaObsAcum = 14;
+inline constexpr int kColumnaTipNomi = 15;
+inline constexpr int kColumnaManArbo = 16;
+inline constexpr int kColumnaTipCuen = 17;
+
 class TDtmNmVemdo : public TDataModule {
     Q_OBJECT
     Q_PROPERTY(SClientDataSet* QryNmVemdo MEMBER QryNmVemdo)

@@ -21,9 +21,6 @@ Z_REGISTER_DESCRIPTION(TFrmNmVemdo, ":/forms/UNmVemdo.dfm");
 namespace {
 
 const QString kS = QStringLiteral("S");
-// Position of the OBS_ACUM column in the grid's column list; the account
-// data module addresses it by this index too.
-constexpr int kColumnaObsAcum = 14;
 // The locked grey of the accumulated-observation controls.
 constexpr TColor kGrisBloqueado = 0x00E9E9E9;
 

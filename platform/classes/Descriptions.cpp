@@ -3,23 +3,20 @@
 #include "Application.h"
 #include "ClassRegistry.h"
 #include "Collections.h"
+#include "DescriptionParser.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMetaProperty>
-#include <QRegularExpression>
 
 #include <climits>
 #include <vector>
 
 namespace {
 
-[[noreturn]] void Fail(const QString& file, int line, const QString& message)
-{
-    throw EReadError(QStringLiteral("%1(%2): %3").arg(file).arg(line).arg(message));
-}
+using zdfm::Fail;
 
 bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
@@ -40,306 +37,10 @@ bool InheritsName(const QMetaObject* mo, const QString& className)
     return false;
 }
 
-// ---- Syntax tree ------------------------------------------------------------
-
-enum class Kind { End, Ident, Integer, Float, String, Binary, Symbol, Set, List, Collection };
-
-struct Token {
-    Kind kind = Kind::End;
-    QString text; // as written; for a string its value
-    qint64 integer = 0;
-    double real = 0;
-    QByteArray bytes;
-    int line = 0;
-};
-
-struct Property;
-
-// A token, or a set, list or collection.
-struct Value : Token {
-    QStringList set;
-    std::vector<Value> list;
-    std::vector<std::vector<Property>> items;
-};
-
-struct Property {
-    QString path;
-    Value value;
-    int line = 0;
-};
-
-struct Node {
-    QString keyword; // "object", "inherited" or "inline", lower case
-    QString name;
-    QString className;
-    int line = 0;
-    std::vector<Property> properties;
-    std::vector<Node> children;
-};
-
-// ---- Tokenizer --------------------------------------------------------------
-
-class Lexer {
-public:
-    Lexer(const QString& text, const QString& file) : FText(text), FFile(file) {}
-
-    Token Next()
-    {
-        // A string is its quoted parts and #nn codes written without a blank between them.
-        static const QRegularExpression pattern(
-            QStringLiteral(R"((?<name>[^\W\d][\w.]*)|(?<number>-?(?:\$[0-9A-Fa-f]+|\d+(?<real>(?:\.\d+)?(?:[eE][+-]?\d+)?)))|)"
-                           R"((?<string>(?:'(?:[^'\r\n]|'')*'|#(?:\$[0-9A-Fa-f]+|\d+))+)|(?<binary>\{[\s0-9A-Fa-f]*\})|)"
-                           R"((?<symbol>[=:\[\](),<>+]))"),
-            QRegularExpression::UseUnicodePropertiesOption);
-        while (FPos < FText.size() && FText.at(FPos).isSpace())
-            FLine += FText.at(FPos++) == QLatin1Char('\n');
-        Token token;
-        token.line = FLine;
-        if (FPos >= FText.size())
-            return token;
-        const QRegularExpressionMatch match =
-            pattern.match(FText, FPos, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
-        const QChar first = FText.at(FPos);
-        if (!match.hasMatch() && first == QLatin1Char('\''))
-            Fail(FFile, FLine, QStringLiteral("Unterminated string"));
-        if (!match.hasMatch() && first == QLatin1Char('{'))
-            Fail(FFile, FLine, QStringLiteral("Invalid binary value"));
-        if (!match.hasMatch())
-            Fail(FFile, FLine, QStringLiteral("Invalid character '%1'").arg(first));
-        FPos = match.capturedEnd();
-        token.text = match.captured();
-        FLine += int(token.text.count(QLatin1Char('\n')));
-        if (match.capturedLength(u"name"))
-            token.kind = Kind::Ident;
-        else if (match.capturedLength(u"symbol"))
-            token.kind = Kind::Symbol;
-        else if (match.capturedLength(u"string"))
-            Unquote(token);
-        else if (match.capturedLength(u"binary"))
-            Unhex(token);
-        else
-            Number(token, match.capturedLength(u"real") > 0);
-        return token;
-    }
-
-private:
-    void Number(Token& token, bool real)
-    {
-        bool ok = false;
-        if (real) {
-            token.kind = Kind::Float;
-            token.real = token.text.toDouble(&ok);
-        } else {
-            token.kind = Kind::Integer;
-            const bool negative = token.text.startsWith(QLatin1Char('-'));
-            const QString digits = token.text.mid(negative ? 1 : 0);
-            token.integer = digits.startsWith(QLatin1Char('$')) ? digits.mid(1).toLongLong(&ok, 16) : digits.toLongLong(&ok);
-            token.integer = negative ? -token.integer : token.integer;
-        }
-        const QChar next = FPos < FText.size() ? FText.at(FPos) : QChar();
-        if (!ok || next.isLetterOrNumber() || next == QLatin1Char('_'))
-            Fail(FFile, FLine, QStringLiteral("Invalid number '%1'").arg(token.text + next));
-    }
-
-    void Unquote(Token& token)
-    {
-        static const QRegularExpression part(QStringLiteral(R"('((?:[^']|'')*)'|#(\$?)(\w+))"));
-        QString text;
-        for (auto parts = part.globalMatch(token.text); parts.hasNext();) {
-            const QRegularExpressionMatch m = parts.next();
-            if (m.captured().startsWith(QLatin1Char('\''))) {
-                text += m.captured(1).replace(QStringLiteral("''"), QStringLiteral("'"));
-                continue;
-            }
-            bool ok = false;
-            const uint code = m.captured(3).toUInt(&ok, m.capturedLength(2) ? 16 : 10);
-            if (!ok || code > 0xFFFF)
-                Fail(FFile, FLine, QStringLiteral("Invalid character code"));
-            text += QChar(char16_t(code));
-        }
-        token.kind = Kind::String;
-        token.text = text;
-    }
-
-    void Unhex(Token& token)
-    {
-        QByteArray hex;
-        for (QChar c : token.text)
-            if (c != QLatin1Char('{') && c != QLatin1Char('}') && !c.isSpace())
-                hex.append(char(c.unicode()));
-        if (hex.size() % 2 != 0)
-            Fail(FFile, FLine, QStringLiteral("Invalid binary value"));
-        token.kind = Kind::Binary;
-        token.bytes = QByteArray::fromHex(hex);
-    }
-
-    QString FText;
-    QString FFile;
-    qsizetype FPos = 0;
-    int FLine = 1;
-};
-
-// ---- Parser -----------------------------------------------------------------
-
-class Parser {
-public:
-    Parser(const QString& text, const QString& file) : FLexer(text, file), FFile(file) { Advance(); }
-
-    Node Root()
-    {
-        Node node = Object();
-        if (FToken.kind != Kind::End)
-            Error(QStringLiteral("end of file"));
-        return node;
-    }
-
-private:
-    void Advance() { FToken = FLexer.Next(); }
-    bool IsSymbol(char c) const { return FToken.kind == Kind::Symbol && FToken.text == QLatin1Char(c); }
-    bool IsWord(const char* word) const
-    {
-        return FToken.kind == Kind::Ident && SameName(FToken.text, QLatin1String(word));
-    }
-    bool IsObjectStart() const { return IsWord("object") || IsWord("inherited") || IsWord("inline"); }
-
-    [[noreturn]] void Error(const QString& expected) const
-    {
-        const QString found = FToken.kind == Kind::End      ? QStringLiteral("end of file")
-                              : FToken.kind == Kind::String ? QStringLiteral("string")
-                                                            : QStringLiteral("'%1'").arg(FToken.text);
-        Fail(FFile, FToken.line, QStringLiteral("%1 expected but %2 found").arg(expected, found));
-    }
-
-    void Expect(char c)
-    {
-        if (!IsSymbol(c))
-            Error(QStringLiteral("'%1'").arg(QLatin1Char(c)));
-        Advance();
-    }
-
-    QString Name()
-    {
-        if (FToken.kind != Kind::Ident || FToken.text.contains(QLatin1Char('.')))
-            Error(QStringLiteral("Identifier"));
-        QString name = FToken.text;
-        Advance();
-        return name;
-    }
-
-    Node Object()
-    {
-        Node node;
-        node.line = FToken.line;
-        if (!IsObjectStart())
-            Error(QStringLiteral("'object'"));
-        node.keyword = FToken.text.toLower();
-        Advance();
-        node.className = Name();
-        if (IsSymbol(':')) {
-            Advance();
-            node.name = node.className;
-            node.className = Name();
-        }
-        for (;;) {
-            if (IsWord("end")) {
-                Advance();
-                return node;
-            }
-            if (IsObjectStart())
-                node.children.push_back(Object());
-            else if (FToken.kind == Kind::Ident)
-                node.properties.push_back(PropertyLine());
-            else
-                Error(QStringLiteral("'end'"));
-        }
-    }
-
-    Property PropertyLine()
-    {
-        Property property;
-        property.line = FToken.line;
-        property.path = FToken.text;
-        Advance();
-        Expect('=');
-        property.value = ParseValue();
-        return property;
-    }
-
-    Value ParseValue()
-    {
-        Value value;
-        static_cast<Token&>(value) = FToken;
-        switch (FToken.kind) {
-        case Kind::Integer:
-            value.text = QString::number(FToken.integer); // lists keep "$FF" as "255"
-            [[fallthrough]];
-        case Kind::Float:
-        case Kind::Ident:
-        case Kind::Binary:
-            Advance();
-            return value;
-        case Kind::String:
-            Advance();
-            while (IsSymbol('+')) {
-                Advance();
-                if (FToken.kind != Kind::String)
-                    Error(QStringLiteral("String"));
-                value.text += FToken.text;
-                Advance();
-            }
-            return value;
-        default:
-            break;
-        }
-        if (IsSymbol('[')) {
-            value.kind = Kind::Set;
-            Advance();
-            while (!IsSymbol(']')) {
-                if (FToken.kind != Kind::Ident && FToken.kind != Kind::Integer)
-                    Error(QStringLiteral("']'"));
-                value.set << FToken.text;
-                Advance();
-                if (!IsSymbol(','))
-                    break;
-                Advance();
-            }
-            Expect(']');
-        } else if (IsSymbol('(')) {
-            value.kind = Kind::List;
-            Advance();
-            while (!IsSymbol(')')) {
-                if (FToken.kind == Kind::End || FToken.kind == Kind::Symbol)
-                    Error(QStringLiteral("')'"));
-                value.list.push_back(ParseValue());
-            }
-            Advance();
-        } else if (IsSymbol('<')) {
-            value.kind = Kind::Collection;
-            Advance();
-            while (!IsSymbol('>')) {
-                if (!IsWord("item"))
-                    Error(QStringLiteral("'item'"));
-                Advance();
-                std::vector<Property> item;
-                while (!IsWord("end")) {
-                    if (FToken.kind != Kind::Ident)
-                        Error(QStringLiteral("'end'"));
-                    item.push_back(PropertyLine());
-                }
-                Advance();
-                value.items.push_back(std::move(item));
-            }
-            Advance();
-        } else {
-            Error(QStringLiteral("Property value"));
-        }
-        return value;
-    }
-
-    Lexer FLexer;
-    QString FFile;
-    Token FToken;
-};
+using zdfm::Kind;
+using zdfm::Node;
+using zdfm::Property;
+using zdfm::Value;
 
 // ---- References to components -------------------------------------------------
 
@@ -567,7 +268,7 @@ public:
     void Read(const QString& text, const QString& file, Start start)
     {
         FFile = file;
-        const Node node = Parser(text, file).Root();
+        const Node node = zdfm::Parse(text, file);
         const bool inherited = node.keyword == QLatin1String("inherited");
         if (start == ObjectStart && inherited)
             Fail(node.line, QStringLiteral("'object' expected but 'inherited' found"));
@@ -602,7 +303,7 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(int line, const QString& message) const { ::Fail(FFile, line, message); }
+    [[noreturn]] void Fail(int line, const QString& message) const { zdfm::Fail(FFile, line, message); }
 
     // Runs f; a platform error it raises is reported at this line.
     template <class F>

@@ -25,20 +25,33 @@ QString OwnFolder()
     return QString();
 }
 
-void LoadInProcessServer()
+// Empty once loaded; otherwise why it could not be (tried again next time).
+QString LoadInProcessServer()
 {
-    // Kept loaded for the life of the process, as an in-process COM server is.
-    static QLibrary* library = nullptr;
-    if (library)
-        return;
-    library = new QLibrary(OwnFolder() + QStringLiteral("/libappserver.so"));
-    library->setLoadHints(QLibrary::ExportExternalSymbolsHint);
-    if (!library->load()) {
-        delete library;
-        library = nullptr;
+    static bool loaded = false;
+    if (loaded)
+        return QString();
+    try {
+        LoadServerLibrary(OwnFolder() + QStringLiteral("/libappserver.so"));
+    } catch (const EDatabaseError& e) {
+        return e.Message();
     }
+    loaded = true;
+    return QString();
 }
 } // namespace
+
+void LoadServerLibrary(const QString& file)
+{
+    // Kept loaded for the life of the process, as an in-process COM server is.
+    auto* library = new QLibrary(file);
+    library->setLoadHints(QLibrary::ExportExternalSymbolsHint);
+    if (library->load())
+        return;
+    const QString reason = library->errorString();
+    delete library;
+    throw EDatabaseError(QStringLiteral("No se pudo cargar el servidor de aplicaciones %1: %2").arg(file, reason));
+}
 
 void RegisterServer(const QString& progId, ServerFactory factory)
 {
@@ -47,11 +60,14 @@ void RegisterServer(const QString& progId, ServerFactory factory)
 
 std::unique_ptr<IAppServer> ConnectServer(const QString& progId, const ConnectionSettings& settings)
 {
+    QString whyNotLoaded;
     if (!Servers().contains(progId.toUpper()))
-        LoadInProcessServer();
+        whyNotLoaded = LoadInProcessServer();
     auto it = Servers().constFind(progId.toUpper());
-    if (it == Servers().constEnd())
-        throw EDatabaseError(QStringLiteral("No se encontró el servidor de aplicaciones %1").arg(progId));
+    if (it == Servers().constEnd()) {
+        const QString message = QStringLiteral("No se encontró el servidor de aplicaciones %1").arg(progId);
+        throw EDatabaseError(whyNotLoaded.isEmpty() ? message : message + QStringLiteral(" (%1)").arg(whyNotLoaded));
+    }
     return it.value()(settings);
 }
 

@@ -96,7 +96,12 @@ using ServerFactory = std::function<std::unique_ptr<IAppServer>(const Connection
 void RegisterServer(const QString& progId, ServerFactory factory);
 // Finds the server of this ProgID, loading the in-process server library
 // (libappserver.so beside the platform libraries) when none is registered;
-// raises EDatabaseError when there is none.
+// raises EDatabaseError when there is none, saying why the library could not
+// be loaded when that was the cause.
 std::unique_ptr<IAppServer> ConnectServer(const QString& progId, const ConnectionSettings& settings);
+
+// Loads a server library for the life of the process (it registers its
+// servers as it loads); raises EDatabaseError with the loader's reason.
+void LoadServerLibrary(const QString& file);
 
 } // namespace zclient

@@ -272,16 +272,16 @@ TEST_F(Controles, PickListEntriesAreStoredAsTheirFirstCharacter)
     IrALaPrimera();
     QAbstractItemModel* modelo = F()->DBGFrm()->Model();
     // The observation column is locked until the record's rule opens it.
-    F()->DBGFrm()->Columns()->Column(14)->SetReadOnly(false);
+    F()->DBGFrm()->Columns()->Column(kColumnaObsAcum)->SetReadOnly(false);
     const struct {
         int columna;
         const char* entrada;
         const char* campo;
         const char* guardado;
     } casos[] = {
-        {17, "N-Ninguno (N)", "TIP_CUEN", "N"}, {17, "C-CXC (C)", "TIP_CUEN", "C"},
-        {15, "N-No", "TIP_NOMI", "N"},          {16, "S-Si", "MAN_ARBO", "S"},
-        {14, "No", "OBS_ACUM", "N"},            {14, "Sí", "OBS_ACUM", "S"},
+        {kColumnaTipCuen, "N-Ninguno (N)", "TIP_CUEN", "N"}, {kColumnaTipCuen, "C-CXC (C)", "TIP_CUEN", "C"},
+        {kColumnaTipNomi, "N-No", "TIP_NOMI", "N"},          {kColumnaManArbo, "S-Si", "MAN_ARBO", "S"},
+        {kColumnaObsAcum, "No", "OBS_ACUM", "N"},            {kColumnaObsAcum, "Sí", "OBS_ACUM", "S"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.entrada);

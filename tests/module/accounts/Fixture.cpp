@@ -20,9 +20,7 @@ end
 void DataModuleFixture::SetUp()
 {
     ZTEST_REQUIRE_DATABASE(GetParam());
-    db = std::make_unique<TestDatabase>(GetParam());
-    CreateDemoDatabase(db->Settings(), kPassword);
-    zserver::SetDefaultDatabaseSettings(db->Settings());
+    db = std::make_unique<DemoServer>(kPassword, GetParam());
 
     Application()->CreateForm(DtmGnLibre);
     Application()->CreateForm(DtmNmVemdo);
@@ -43,7 +41,6 @@ void DataModuleFixture::TearDown()
     FreeAndNil(DtmGnLibre);
     if (forma)
         forma->Free();
-    zserver::SetDefaultDatabaseSettings(std::nullopt);
     db.reset();
 }
 
@@ -82,6 +79,6 @@ int DataModuleFixture::Rows(const QString& where)
     return db->Count(QStringLiteral("SELECT COUNT(*) FROM NM_VEMDO WHERE ") + where);
 }
 
-std::string BackendTestName(const ::testing::TestParamInfo<Backend>& info) { return BackendName(info.param).toStdString(); }
+std::string BackendTestName(const ::testing::TestParamInfo<Backend>& info) { return BackendParamName(info); }
 
 } // namespace ztest

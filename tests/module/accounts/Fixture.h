@@ -7,9 +7,9 @@
 #include "AppServer.h"
 #include "DGnLibre.h"
 #include "DNmVemdo.h"
+#include "DemoServer.h"
 #include "QtPrinting.h"
 #include "SDCOMConnection.h"
-#include "TestDatabases.h"
 
 #include <memory>
 
@@ -27,7 +27,7 @@ protected:
     QString RecordText(TDataSet* ds) const;
     int Rows(const QString& where);
 
-    std::unique_ptr<TestDatabase> db;
+    std::unique_ptr<DemoServer> db;
     TDataModule* forma = nullptr;
     SDCOMConnection* connection = nullptr;
 };

@@ -43,9 +43,7 @@ private:
 
 void FormaCuentas::SetUp()
 {
-    db = std::make_unique<TestDatabase>(Backend::SQLite);
-    CreateDemoDatabase(db->Settings(), kClave);
-    zserver::SetDefaultDatabaseSettings(db->Settings());
+    db = std::make_unique<DemoServer>(kClave);
     std::weak_ptr<LlamadasProgramas> programasDeLaPrueba = programas;
     zclient::RegisterServer(zserver::kProgId, [programasDeLaPrueba](const zclient::ConnectionSettings& s) {
         return std::unique_ptr<zclient::IAppServer>(
@@ -58,7 +56,6 @@ void FormaCuentas::TearDown()
 {
     Liberar();
     zclient::RegisterServer(zserver::kProgId, &zserver::CreateDefaultServer);
-    zserver::SetDefaultDatabaseSettings(std::nullopt);
     db.reset();
 }
 

@@ -10,10 +10,10 @@
 #include "Application.h"
 #include "DGnLibre.h"
 #include "DNmVemdo.h"
+#include "DemoServer.h"
 #include "QtPrinting.h"
 #include "Globales.h"
 #include "RNmVemdo.h"
-#include "TestDatabases.h"
 #include "TestSupport.h"
 #include "UNmVemdo.h"
 #include "ZSDBQbe.h"
@@ -66,7 +66,7 @@ protected:
     // "G", operating centre and business unit "G".
     void IrALaPrimera();
 
-    std::unique_ptr<TestDatabase> db;
+    std::unique_ptr<DemoServer> db;
     std::shared_ptr<LlamadasProgramas> programas = std::make_shared<LlamadasProgramas>();
 };
 

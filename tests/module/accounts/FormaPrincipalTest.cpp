@@ -58,8 +58,11 @@ TEST_F(FormaCuentas, CreationSetsTheContextLocksTheObservationColumnAndOpensTheC
     EXPECT_EQ(FrmNmVemdo->dtsFrm()->DataSet(), Cuentas());
     EXPECT_FALSE(FrmNmVemdo->DBChkObsAcum->Enabled());
     EXPECT_FALSE(FrmNmVemdo->LblObsAcum->Enabled());
-    TColumn* observaciones = FrmNmVemdo->DBGFrm()->Columns()->Column(14);
+    TColumn* observaciones = FrmNmVemdo->DBGFrm()->Columns()->Column(kColumnaObsAcum);
     EXPECT_EQ(observaciones->FieldName(), "OBS_ACUM");
+    EXPECT_EQ(FrmNmVemdo->DBGFrm()->Columns()->Column(kColumnaTipNomi)->FieldName(), "TIP_NOMI");
+    EXPECT_EQ(FrmNmVemdo->DBGFrm()->Columns()->Column(kColumnaManArbo)->FieldName(), "MAN_ARBO");
+    EXPECT_EQ(FrmNmVemdo->DBGFrm()->Columns()->Column(kColumnaTipCuen)->FieldName(), "TIP_CUEN");
     EXPECT_TRUE(observaciones->ReadOnly());
     EXPECT_EQ(observaciones->Color(), TColor(0x00E9E9E9));
 

@@ -9,7 +9,7 @@
 #include "HostWindow.h"
 #include "ModuleLibrary.h"
 #include "QtPrinting.h"
-#include "TestDatabases.h"
+#include "DemoServer.h"
 #include "TestSupport.h"
 
 #include <QSet>
@@ -23,9 +23,7 @@ const QString kClave = QStringLiteral("clave del modulo 3");
 
 TEST(Modulo, TheHostShowsTheMainFormWithTheWorkingContextCompanysAccounts)
 {
-    TestDatabase db(Backend::SQLite);
-    CreateDemoDatabase(db.Settings(), kClave);
-    zserver::SetDefaultDatabaseSettings(db.Settings());
+    DemoServer db(kClave);
     {
         ModuleLibrary modulo;
         modulo.Open(QStringLiteral(ZNM_MODULE_FILE));
@@ -71,5 +69,4 @@ TEST(Modulo, TheHostShowsTheMainFormWithTheWorkingContextCompanysAccounts)
         ventana.StopModule();
         EXPECT_EQ(Application()->ComponentCount(), 0);
     }
-    zserver::SetDefaultDatabaseSettings(std::nullopt);
 }

@@ -3,6 +3,7 @@
 #include "ClassRegistry.h"
 #include "DBCmbCodigoBox.h"
 #include "DBGrids.h"
+#include "FormFixture.h"
 #include "Forms.h"
 #include "Graphics.h"
 #include "StdCtrls.h"
@@ -18,18 +19,8 @@ namespace {
 
 const QStringList kEmpresa = {QStringLiteral("cod_empr")};
 
-class Utilidades : public ::testing::Test {
+class Utilidades : public FormFixture {
 protected:
-    void SetUp() override
-    {
-        form = Create<TForm>(Application());
-        form->SetBounds(0, 0, 400, 300);
-    }
-    void TearDown() override
-    {
-        if (form)
-            form->Free();
-    }
     // A control of the class (by its registered name) bound to the field.
     TControl* Control(const char* clase, const QString& campo, int top = 0)
     {
@@ -53,8 +44,6 @@ protected:
             grid->Columns()->AddColumn()->SetFieldName(campo);
         return grid;
     }
-
-    QPointer<TForm> form;
 };
 
 struct Clase {

@@ -4,11 +4,11 @@
 #include "CNmVemdo.h"
 #include "ClassRegistry.h"
 #include "DGnLibre.h"
+#include "DemoServer.h"
 #include "DLLUFORM.h"
 #include "DNmVemdo.h"
 #include "Globales.h"
 #include "RNmVemdo.h"
-#include "ServidorDePrueba.h"
 #include "TestSupport.h"
 #include "UNmVemdo.h"
 #include "URERRLQ2.h"
@@ -77,7 +77,10 @@ protected:
         EXPECT_EQ(Componentes(), FAntes);
     }
     QStringList FAntes;
-    ServidorDePrueba FServidor;
+    // The working context's user (ADMIN, password "clave") logs in when the
+    // main form is created.
+    ztest::DemoServer FServidor{QStringLiteral("otra clave de demostración"), ztest::Backend::SQLite,
+                                {{{QStringLiteral("ADMIN"), QStringLiteral("ADMIN"), QStringLiteral("ADM"), true}, QStringLiteral("clave")}}};
 };
 
 TEST_F(Arranque, CopiesTheArgumentsAndCreatesTheEightObjectsInOrder)

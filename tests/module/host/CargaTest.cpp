@@ -3,12 +3,12 @@
 #include "Application.h"
 #include "Controls.h"
 #include "DGnLibre.h"
+#include "DemoServer.h"
 #include "Globales.h"
 #include "HostWindow.h"
 #include "ModuleLibrary.h"
 #include "Operations.h"
 #include "Password.h"
-#include "ServidorDePrueba.h"
 #include "TestSupport.h"
 
 #include <QImage>
@@ -61,7 +61,10 @@ protected:
     static TForm* FormaPrincipal() { return qobject_cast<TForm*>(Application()->FindComponent("FrmNmVemdo")); }
 
     static ModuleLibrary* FModulo;
-    ServidorDePrueba FServidor;
+    // The working context's user (ADMIN, password "clave") logs in when the
+    // main form is created.
+    ztest::DemoServer FServidor{QStringLiteral("otra clave de demostración"), ztest::Backend::SQLite,
+                                {{{QStringLiteral("ADMIN"), QStringLiteral("ADMIN"), QStringLiteral("ADM"), true}, QStringLiteral("clave")}}};
 };
 ModuleLibrary* Carga::FModulo = nullptr;
 

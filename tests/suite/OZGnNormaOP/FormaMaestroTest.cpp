@@ -8,7 +8,7 @@
 #include "Globales.h"
 #include "SClientDataSet.h"
 #include "SDCOMConnection.h"
-#include "TestDatabases.h"
+#include "DemoServer.h"
 #include "TestSupport.h"
 #include "UFormaMaestro.h"
 #include "ZNotas.h"
@@ -79,9 +79,7 @@ class FormaMaestra : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        db = std::make_unique<TestDatabase>(Backend::SQLite);
-        CreateDemoDatabase(db->Settings(), kClave);
-        zserver::SetDefaultDatabaseSettings(db->Settings());
+        db = std::make_unique<DemoServer>(kClave);
         FAntes = {gStParUsu, gStParPas, gStParEmp, gStServerName, gStCodiUsua, gStPassUsua, gStCodiEmpr, gStTipoUsuario};
         FTagAntes = Application()->Tag();
         gStParUsu = zserver::kDemoLogin;
@@ -108,7 +106,6 @@ protected:
         gStCodiEmpr = FAntes[6];
         gStTipoUsuario = FAntes[7];
         Application()->SetTag(FTagAntes);
-        zserver::SetDefaultDatabaseSettings(std::nullopt);
         db.reset();
     }
     void Crear() { forma = Create<TFormaDerivada>(Application()); }
@@ -130,7 +127,7 @@ protected:
     }
     int Cuentas(int empresa) { return db->Count(QStringLiteral("SELECT COUNT(*) FROM NM_VEMDO WHERE COD_EMPR = %1").arg(empresa)); }
 
-    std::unique_ptr<TestDatabase> db;
+    std::unique_ptr<DemoServer> db;
     TFormaDerivada* forma = nullptr;
     QStringList FAntes;
     int FTagAntes = 0;

@@ -3,7 +3,7 @@
 // the server, and the database is checked through a second path.
 #include "Buttons.h"
 #include "Lists.h"
-#include "ServerFixture.h"
+#include "AccountsServerFixture.h"
 #include "StdCtrls.h"
 #include "TestSupport.h"
 #include "ZNotas.h"
@@ -32,7 +32,7 @@ void Press(TForm* form, const QString& name)
         b->Click();
 }
 
-class Server : public ServerFixture {
+class Server : public AccountsServerFixture {
 protected:
     void SetUp() override
     {
@@ -341,5 +341,4 @@ TEST_P(Server, NotesWithoutACurrentRecordSaySoAndOpenNothing)
     EXPECT_EQ(db->Count(QStringLiteral("SELECT COUNT(*) FROM SV_NOTAS")), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Databases, Server, ::testing::ValuesIn(::ztest::TestBackends()),
-                         [](const ::testing::TestParamInfo<Backend>& info) { return BackendName(info.param).toStdString(); });
+ZTEST_INSTANTIATE_BACKENDS(Server);

@@ -1,6 +1,6 @@
 // The component library's client dataset and connection against the real
 // application server, with the database checked through a second path.
-#include "ServerFixture.h"
+#include "AccountsServerFixture.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@ using namespace ztest;
 namespace {
 const QString kPassword = QStringLiteral("contraseña de prueba 1");
 
-class RoundTrip : public ServerFixture {
+class RoundTrip : public AccountsServerFixture {
 protected:
     void SetUp() override
     {
@@ -124,5 +124,4 @@ TEST_P(RoundTrip, AWrongPasswordLeavesTheConnectionClosed)
     EXPECT_FALSE(ds->Active());
 }
 
-INSTANTIATE_TEST_SUITE_P(Databases, RoundTrip, ::testing::ValuesIn(::ztest::TestBackends()),
-                         [](const ::testing::TestParamInfo<Backend>& info) { return BackendName(info.param).toStdString(); });
+ZTEST_INSTANTIATE_BACKENDS(RoundTrip);

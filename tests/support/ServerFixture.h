@@ -1,5 +1,6 @@
 #pragma once
-// A logged-in server over a fresh demo database of the case's backend.
+// A logged-in remote data module over a fresh demo database of the case's
+// backend, a second user on it, and the message of a refusal.
 
 #include "AppServer.h"
 #include "TestDatabases.h"
@@ -38,11 +39,6 @@ protected:
     std::unique_ptr<zserver::RemoteDataModule> server;
 };
 
-inline std::string BackendParamName(const ::testing::TestParamInfo<Backend>& info)
-{
-    return BackendName(info.param).toStdString();
-}
-
 // The refusal's message, or a failure when nothing was refused.
 template <typename F>
 QString Refusal(F&& f)
@@ -57,6 +53,3 @@ QString Refusal(F&& f)
 }
 
 } // namespace ztest
-
-#define ZTEST_INSTANTIATE_BACKENDS(Suite) \
-    INSTANTIATE_TEST_SUITE_P(Databases, Suite, ::testing::ValuesIn(::ztest::TestBackends()), ::ztest::BackendParamName)

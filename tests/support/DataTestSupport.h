@@ -5,11 +5,9 @@
 #include "DataSet.h"
 #include "DataSource.h"
 #include "FieldTypes.h"
+#include "QtPrinting.h"
 
 #include <QStringList>
-#include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace ztest {
 

@@ -23,8 +23,9 @@ enum class Backend { SQLite, PostgreSQL };
 
 QString BackendName(Backend backend);
 inline void PrintTo(Backend backend, std::ostream* os) { *os << BackendName(backend).toStdString(); }
-// The backends this test executable covers: the PostgreSQL executable is
-// built with ZTEST_POSTGRES=1 and carries the CTest label "postgres".
+// The backends this test executable covers: an executable with the CTest
+// label "postgres" is built with ZTEST_POSTGRES=1 (see z_add_test) and covers
+// PostgreSQL; every other one SQLite.
 inline std::vector<Backend> TestBackends()
 {
 #if defined(ZTEST_POSTGRES) && ZTEST_POSTGRES
@@ -32,6 +33,11 @@ inline std::vector<Backend> TestBackends()
 #else
     return {Backend::SQLite};
 #endif
+}
+// "SQLite" or "PostgreSQL" in the cases' names.
+inline std::string BackendParamName(const ::testing::TestParamInfo<Backend>& info)
+{
+    return BackendName(info.param).toStdString();
 }
 // Empty when the backend can be used; otherwise why not.
 QString BackendUnavailable(Backend backend);
@@ -65,6 +71,10 @@ private:
 void CreateDemoDatabase(const zserver::DatabaseSettings& settings, const QString& password);
 
 } // namespace ztest
+
+// Runs the parameterised suite over TestBackends().
+#define ZTEST_INSTANTIATE_BACKENDS(Suite) \
+    INSTANTIATE_TEST_SUITE_P(Databases, Suite, ::testing::ValuesIn(::ztest::TestBackends()), ::ztest::BackendParamName)
 
 #define ZTEST_REQUIRE_DATABASE(backend)                                                                  \
     do {                                                                                                 \

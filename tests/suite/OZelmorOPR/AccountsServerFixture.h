@@ -3,23 +3,21 @@
 // company's accounts dataset reaching it through a connection as the demo
 // user. Each test runs on SQLite and on PostgreSQL.
 #include "AppServer.h"
+#include "DemoServer.h"
 #include "SClientDataSet.h"
 #include "SDCOMConnection.h"
-#include "TestDatabases.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-class ServerFixture : public ::testing::TestWithParam<ztest::Backend> {
+class AccountsServerFixture : public ::testing::TestWithParam<ztest::Backend> {
 protected:
     // After ZTEST_REQUIRE_DATABASE(GetParam()) in SetUp: the demo database
     // with the demo user's password, served by default.
     void StartServer(const QString& password)
     {
-        db = std::make_unique<ztest::TestDatabase>(GetParam());
-        ztest::CreateDemoDatabase(db->Settings(), password);
-        zserver::SetDefaultDatabaseSettings(db->Settings());
+        db = std::make_unique<ztest::DemoServer>(password, GetParam());
     }
     // The accounts of company 1 (not open yet).
     void ConnectAccounts(const QString& password)
@@ -42,11 +40,10 @@ protected:
     {
         if (owner)
             owner->Free();
-        zserver::SetDefaultDatabaseSettings(std::nullopt);
         db.reset();
     }
 
-    std::unique_ptr<ztest::TestDatabase> db;
+    std::unique_ptr<ztest::DemoServer> db;
     TComponent* owner = nullptr;
     SDCOMConnection* connection = nullptr;
     SClientDataSet* ds = nullptr;
