@@ -2,7 +2,7 @@
 
 PACKAGES=(qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6sql6-sqlite libqt6sql6-psql libgl-dev
   libgtest-dev libgmock-dev cmake ninja-build g++ pkg-config xvfb xauth fonts-dejavu-core poppler-utils
-  libsodium-dev postgresql)
+  libsodium-dev postgresql unrtf)
 
 ensure_packages() {
   local missing=()

@@ -11,7 +11,7 @@ TQRExportFilter::TQRExportFilter(TComponent* owner) : TComponent(owner) { Regist
 
 TQRExportFilter::~TQRExportFilter() { UnregisterExportFilter(this); }
 
-void TQRTextFilter::ExportTo(const TPreparedReport& report, const QString& fileName) { ExportText(report, fileName); }
+void TQRTextFilter::ExportTo(const TPreparedReport& report, const QString& fileName) { ExportText(report, fileName, Progress); }
 
 TQRHTMLFilter::TQRHTMLFilter(TComponent* owner) : TQRExportFilter(owner), FLinkFont(new TFont(this))
 {
@@ -19,9 +19,9 @@ TQRHTMLFilter::TQRHTMLFilter(TComponent* owner) : TQRExportFilter(owner), FLinkF
     FLinkFont->SetSize(12);
 }
 
-void TQRHTMLFilter::ExportTo(const TPreparedReport& report, const QString& fileName) { ExportHtml(report, fileName); }
+void TQRHTMLFilter::ExportTo(const TPreparedReport& report, const QString& fileName) { ExportHtml(report, fileName, Progress); }
 
 void TQRCommaSeparatedFilter::ExportTo(const TPreparedReport& report, const QString& fileName)
 {
-    ExportCsv(report, fileName);
+    ExportCsv(report, fileName, Progress);
 }

@@ -30,6 +30,10 @@ enum TFrameSide : int { fsNone = 0, fsLeft = 1, fsTop = 2, fsRight = 4, fsBottom
 
 enum class TItemKind { Text, Line, Frame, Image };
 
+// Where an item stands on its page: outputs with headers and footers of their
+// own (RTF) write the page header's and footer's items there.
+enum class TItemPlace { Body, PageHeader, PageFooter };
+
 struct TReportItem {
   TItemKind Kind = TItemKind::Text;
   QString Name;           // the template component that printed it, for tests and find
@@ -47,6 +51,7 @@ struct TReportItem {
   QColor Fill;            // invalid: transparent
   // Image, scaled into Rect keeping its aspect and centred
   QImage Picture;
+  TItemPlace Place = TItemPlace::Body;
   bool operator==(const TReportItem&) const = default;
 };
 
@@ -57,7 +62,7 @@ struct TReportPage {
 };
 
 // An entry of the preview's outline: a caption that leads to a place.
-struct TOutlineEntry {
+struct TOutlineEntry {  // Page counts from 0
   QString Caption;
   int Page = 0;
   double TopMm = 0.0;
