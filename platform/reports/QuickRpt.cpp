@@ -289,7 +289,7 @@ private:
             band->BeforePrint(band, print);
             if (!print)
                 continue;
-            band->Print(QPointF(Left(), y), Width(), FResult.Pages.last().Items);
+            PrintAt(band, y, TItemPlace::PageFooter);
             y += QRUnitsToMm(band->Height());
         }
     }
@@ -311,9 +311,19 @@ private:
             if (band->BandType() != TQRBand::rbColumnHeader)
                 PrintColumnHeaders();
         }
-        band->Print(QPointF(Left(), FY), Width(), FResult.Pages.last().Items);
+        PrintAt(band, FY, body ? TItemPlace::Body : TItemPlace::PageHeader);
         FY += height;
         return true;
+    }
+
+    // Outputs with headers and footers of their own put those items there.
+    void PrintAt(TQRBand* band, double y, TItemPlace place)
+    {
+        QList<TReportItem>& items = FResult.Pages.last().Items;
+        const qsizetype from = items.size();
+        band->Print(QPointF(Left(), y), Width(), items);
+        for (qsizetype i = from; i < items.size(); ++i)
+            items[i].Place = place;
     }
 
     TQuickRep* R;

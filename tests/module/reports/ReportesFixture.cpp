@@ -20,9 +20,7 @@ end
 
 void Reportes::SetUp()
 {
-    db = std::make_unique<TestDatabase>(Backend::SQLite);
-    CreateDemoDatabase(db->Settings(), kPassword);
-    zserver::SetDefaultDatabaseSettings(db->Settings());
+    db = std::make_unique<DemoServer>(kPassword);
     tagAntes = Application()->Tag();
     Application()->SetTag(1);
 
@@ -49,7 +47,6 @@ void Reportes::TearDown()
     if (forma)
         forma->Free();
     Application()->SetTag(tagAntes);
-    zserver::SetDefaultDatabaseSettings(std::nullopt);
     db.reset();
 }
 

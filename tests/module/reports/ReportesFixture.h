@@ -9,16 +9,14 @@
 #include "DNmVemdo.h"
 #include "RNmVemdo.h"
 #include "SDCOMConnection.h"
-#include "TestDatabases.h"
+#include "DemoServer.h"
+#include "QtPrinting.h"
 #include "URERRLQ2.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace ztest {
 
@@ -27,7 +25,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    std::unique_ptr<TestDatabase> db;
+    std::unique_ptr<DemoServer> db;
     TDataModule* forma = nullptr;
     SDCOMConnection* connection = nullptr;
     int tagAntes = 0;

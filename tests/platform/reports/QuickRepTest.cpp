@@ -7,14 +7,13 @@
 #include "FieldTypes.h"
 #include "QRCtrls.h"
 #include "QRExport.h"
+#include "QtPrinting.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <gtest/gtest.h>
 
 #include <memory>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
