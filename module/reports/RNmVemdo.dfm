@@ -55,7 +55,7 @@ inherited RptNmVemdo: TRptNmVemdo
         Font.Style = [fsBold]
       end
       object RDBCodCont: TQRDBText
-        Left = 100
+        Left = 112
         Top = 6
         Width = 30
         Height = 17
@@ -65,7 +65,7 @@ inherited RptNmVemdo: TRptNmVemdo
         DataField = 'COD_CONT'
       end
       object QRDBText1: TQRDBText
-        Left = 134
+        Left = 146
         Top = 6
         Width = 250
         Height = 17
@@ -103,9 +103,9 @@ inherited RptNmVemdo: TRptNmVemdo
         Font.Style = [fsBold]
       end
       object RDBCod_Cuen: TQRDBText
-        Left = 280
+        Left = 330
         Top = 34
-        Width = 190
+        Width = 140
         Height = 17
         Font.Size = 8
         AutoSize = False
@@ -141,9 +141,9 @@ inherited RptNmVemdo: TRptNmVemdo
         Font.Style = [fsBold]
       end
       object QRDLnat_cuen: TQRLabel
-        Left = 280
+        Left = 330
         Top = 78
-        Width = 190
+        Width = 140
         Height = 17
         Caption = 'QRDLnat_cuen'
         Font.Size = 8
@@ -159,9 +159,9 @@ inherited RptNmVemdo: TRptNmVemdo
         Font.Style = [fsBold]
       end
       object QRLBNitTerc: TQRLabel
-        Left = 280
+        Left = 330
         Top = 100
-        Width = 190
+        Width = 140
         Height = 17
         Caption = 'QRLBNitTerc'
         Font.Size = 8
@@ -177,9 +177,9 @@ inherited RptNmVemdo: TRptNmVemdo
         Font.Style = [fsBold]
       end
       object QRDLman_ccos: TQRLabel
-        Left = 280
+        Left = 330
         Top = 122
-        Width = 190
+        Width = 140
         Height = 17
         Caption = 'QRDLman_ccos'
         Font.Size = 8
@@ -195,9 +195,9 @@ inherited RptNmVemdo: TRptNmVemdo
         Font.Style = [fsBold]
       end
       object QRDLManTerc: TQRLabel
-        Left = 280
+        Left = 330
         Top = 144
-        Width = 190
+        Width = 140
         Height = 17
         Caption = 'QRDLManTerc'
         Font.Size = 8
@@ -213,9 +213,9 @@ inherited RptNmVemdo: TRptNmVemdo
         Font.Style = [fsBold]
       end
       object QRLBTipTerc: TQRLabel
-        Left = 280
+        Left = 330
         Top = 166
-        Width = 190
+        Width = 140
         Height = 17
         Caption = 'QRLBTipTerc'
         Font.Size = 8
@@ -231,9 +231,9 @@ inherited RptNmVemdo: TRptNmVemdo
         Font.Style = [fsBold]
       end
       object QrlManejaBase: TQRLabel
-        Left = 280
+        Left = 330
         Top = 188
-        Width = 190
+        Width = 140
         Height = 17
         Caption = 'QrlManejaBase'
         Font.Size = 8
@@ -249,9 +249,9 @@ inherited RptNmVemdo: TRptNmVemdo
         Font.Style = [fsBold]
       end
       object QRLblObsAcum: TQRLabel
-        Left = 280
+        Left = 330
         Top = 210
-        Width = 190
+        Width = 140
         Height = 17
         Caption = 'QRLblObsAcum'
         Font.Size = 8

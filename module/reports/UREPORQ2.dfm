@@ -150,7 +150,7 @@ object RptReporteMaestro: TRptReporteMaestro
         Font.Size = 8
       end
       object QRLblForFecha: TQRLabel
-        Left = 412
+        Left = 428
         Top = 12
         Width = 40
         Height = 15
