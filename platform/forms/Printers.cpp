@@ -5,6 +5,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <algorithm>
+
 Z_REGISTER_CLASS(TPrinterSetupDialog);
 
 QPrinter* Printer()
@@ -57,4 +59,34 @@ bool TPrinterSetupDialog::Execute()
     const bool accepted = Runner() ? Runner()(Printer()) : RunQtDialog(Printer());
     OnClose(this);
     return accepted;
+}
+
+namespace {
+PrintDialogRunner& PrintRunner()
+{
+    static PrintDialogRunner runner;
+    return runner;
+}
+
+bool RunQtPrintDialog(QPrinter* printer, int pageCount)
+{
+    QPrintDialog dialog(printer);
+    dialog.setWindowTitle(QStringLiteral("Imprimir"));
+    dialog.setMinMax(1, std::max(pageCount, 1));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                      QAbstractPrintDialog::PrintShowPageSize);
+    return dialog.exec() == QDialog::Accepted;
+}
+} // namespace
+
+PrintDialogRunner SetPrintDialogRunner(PrintDialogRunner runner)
+{
+    PrintDialogRunner previous = std::move(PrintRunner());
+    PrintRunner() = std::move(runner);
+    return previous;
+}
+
+bool ExecutePrintDialog(QPrinter* printer, int pageCount)
+{
+    return PrintRunner() ? PrintRunner()(printer, pageCount) : RunQtPrintDialog(printer, pageCount);
 }

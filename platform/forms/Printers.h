@@ -34,3 +34,9 @@ public:
     TNotifyEvent OnShow;
     TNotifyEvent OnClose;
 };
+
+// The print dialog (printer, copies, page range) runs through a replaceable
+// function too; true when the user chose to print.
+using PrintDialogRunner = std::function<bool(QPrinter* printer, int pageCount)>;
+PrintDialogRunner SetPrintDialogRunner(PrintDialogRunner runner);
+bool ExecutePrintDialog(QPrinter* printer, int pageCount);

@@ -1,5 +1,5 @@
 // The prepared report's own file: JSON, readable and versioned, pictures as
-// base64 PNG. Every value is checked on reading, so a damaged or foreign file
+// base64 PNG in a table of their own that items refer to by number. Every value is checked on reading, so a damaged or foreign file
 // gives a message instead of a half report.
 #include "ReportExport.h"
 #include "ReportWriting.h"
@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,10 +27,8 @@ QJsonValue ColorValue(const QColor& c) { return c.isValid() ? QJsonValue(c.name(
 
 QJsonArray RectValue(const QRectF& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
-QJsonValue PictureValue(const QImage& picture)
+QJsonObject PictureObject(const QImage& picture)
 {
-    if (picture.isNull())
-        return {};
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -38,7 +37,29 @@ QJsonValue PictureValue(const QImage& picture)
                        {QStringLiteral("png"), QString::fromLatin1(png.toBase64())}};
 }
 
-QJsonObject ItemObject(const TReportItem& item)
+// Every picture once, however many items show it (a logo on every page).
+class TPictureTable {
+public:
+    QJsonValue Add(const QImage& picture)
+    {
+        if (picture.isNull())
+            return {};
+        auto found = FIndex.constFind(picture.cacheKey());
+        if (found != FIndex.constEnd())
+            return *found;
+        const int index = int(FPictures.size());
+        FPictures.append(PictureObject(picture));
+        FIndex.insert(picture.cacheKey(), index);
+        return index;
+    }
+    const QJsonArray& Pictures() const { return FPictures; }
+
+private:
+    QJsonArray FPictures;
+    QHash<qint64, int> FIndex;
+};
+
+QJsonObject ItemObject(const TReportItem& item, TPictureTable& pictures)
 {
     QJsonObject o{{QStringLiteral("tipo"), QLatin1String(kKinds[int(item.Kind)])},
                   {QStringLiteral("rect"), RectValue(item.Rect)}};
@@ -61,7 +82,7 @@ QJsonObject ItemObject(const TReportItem& item)
     o[QStringLiteral("grosor")] = item.LineWidthMm;
     o[QStringLiteral("colorLinea")] = ColorValue(item.LineColor);
     o[QStringLiteral("relleno")] = ColorValue(item.Fill);
-    if (item.Kind == TItemKind::Image) o[QStringLiteral("imagen")] = PictureValue(item.Picture);
+    if (item.Kind == TItemKind::Image) o[QStringLiteral("imagen")] = pictures.Add(item.Picture);
     return o;
 }
 
@@ -111,7 +132,6 @@ QRectF RectOf(const QJsonValue& v)
 
 QImage PictureOf(const QJsonValue& v)
 {
-    if (v.isNull() || v.isUndefined()) return {};
     const QJsonObject o = Object(v);
     const int format = Int(o[QStringLiteral("formato")], 1, QImage::NImageFormats - 1);
     QImage image = QImage::fromData(QByteArray::fromBase64(Text(o[QStringLiteral("png")], false).toLatin1()), "PNG");
@@ -119,7 +139,7 @@ QImage PictureOf(const QJsonValue& v)
     return image.convertToFormat(QImage::Format(format));
 }
 
-TReportItem ItemOf(const QJsonValue& v)
+TReportItem ItemOf(const QJsonValue& v, const QList<QImage>& pictures)
 {
     const QJsonObject o = Object(v);
     TReportItem item;
@@ -144,7 +164,9 @@ TReportItem ItemOf(const QJsonValue& v)
     item.LineWidthMm = Number(o[QStringLiteral("grosor")]);
     item.LineColor = ColorOf(o[QStringLiteral("colorLinea")]);
     item.Fill = ColorOf(o[QStringLiteral("relleno")]);
-    if (item.Kind == TItemKind::Image) item.Picture = PictureOf(o[QStringLiteral("imagen")]);
+    const QJsonValue picture = o[QStringLiteral("imagen")];
+    if (item.Kind == TItemKind::Image && !picture.isNull() && !picture.isUndefined())
+        item.Picture = pictures.value(Int(picture, 0, int(pictures.size()) - 1));
     return item;
 }
 
@@ -158,10 +180,11 @@ QString DamagedMessage(const QString& fileName)
 void SavePreparedReport(const TPreparedReport& report, const QString& fileName)
 {
     QJsonArray pages;
+    TPictureTable pictures;
     for (const TReportPage& page : report.Pages) {
         QJsonArray items;
         for (const TReportItem& item : page.Items)
-            items.append(ItemObject(item));
+            items.append(ItemObject(item, pictures));
         pages.append(QJsonObject{{QStringLiteral("ancho"), page.SizeMm.width()},
                                  {QStringLiteral("alto"), page.SizeMm.height()},
                                  {QStringLiteral("elementos"), items}});
@@ -178,6 +201,7 @@ void SavePreparedReport(const TPreparedReport& report, const QString& fileName)
                            {QStringLiteral("autor"), report.Author},
                            {QStringLiteral("asunto"), report.Subject},
                            {QStringLiteral("creador"), report.Creator},
+                           {QStringLiteral("imagenes"), pictures.Pictures()},
                            {QStringLiteral("paginas"), pages},
                            {QStringLiteral("indice"), outline}};
     TReportFileWriter file(fileName);
@@ -208,13 +232,16 @@ TPreparedReport LoadPreparedReport(const QString& fileName)
         report.Author = Text(root[QStringLiteral("autor")]);
         report.Subject = Text(root[QStringLiteral("asunto")]);
         report.Creator = Text(root[QStringLiteral("creador")]);
+        QList<QImage> pictures;
+        for (const QJsonValue& p : Array(root[QStringLiteral("imagenes")]))
+            pictures.append(PictureOf(p));
         for (const QJsonValue& p : Array(root[QStringLiteral("paginas")])) {
             const QJsonObject o = Object(p);
             TReportPage page;
             page.SizeMm = QSizeF(Number(o[QStringLiteral("ancho")]), Number(o[QStringLiteral("alto")]));
             if (page.SizeMm.width() <= 0 || page.SizeMm.height() <= 0) throw Damaged{};
             for (const QJsonValue& i : Array(o[QStringLiteral("elementos")]))
-                page.Items.append(ItemOf(i));
+                page.Items.append(ItemOf(i, pictures));
             report.Pages.append(page);
         }
         for (const QJsonValue& v : Array(root[QStringLiteral("indice")])) {

@@ -18,11 +18,6 @@ namespace {
 
 constexpr int kPdfDpi = 600;
 
-QPageLayout LayoutOf(const TReportPage& page)
-{
-    return QPageLayout(QPageSize(page.SizeMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
-                       QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-}
 
 QByteArray PdfText(const QString& text)
 {
@@ -131,7 +126,7 @@ void ExportPdf(const TPreparedReport& report, const QString& fileName, const TPd
         writer.setTitle(report.Title);
         writer.setCreator(report.Creator);
         if (!report.Pages.isEmpty())
-            writer.setPageLayout(LayoutOf(report.Pages.first()));
+            writer.setPageLayout(ReportPageLayout(report.Pages.first()));
         QPainter painter;
         if (!painter.begin(&writer))
             throw EInOutError(CannotWriteMessage(fileName));
@@ -141,7 +136,7 @@ void ExportPdf(const TPreparedReport& report, const QString& fileName, const TPd
         for (int i = 0; i < total; ++i) {
             const TReportPage& page = report.Pages[i];
             if (i > 0) {
-                writer.setPageLayout(LayoutOf(page));
+                writer.setPageLayout(ReportPageLayout(page));
                 writer.newPage();
             }
             PaintReportPage(painter, quality.Applies(page) ? quality.Page(page) : page, dotsPerMm);

@@ -130,3 +130,9 @@ void PaintReportPage(QPainter& painter, const TReportPage& page, double dotsPerM
         PaintReportItem(painter, item, dotsPerMm);
     painter.restore();
 }
+
+QPageLayout ReportPageLayout(const TReportPage& page)
+{
+    return QPageLayout(QPageSize(page.SizeMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                       QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}

@@ -4,6 +4,7 @@
 
 #include "ReportModel.h"
 
+#include <QPageLayout>
 #include <QSize>
 
 class QPainter;
@@ -21,3 +22,6 @@ QSize ReportPageSizePx(const TReportPage& page, double dotsPerMm);
 
 // A picture placed into box keeping its aspect, centred.
 QRectF FitPictureRect(const QSizeF& picture, const QRectF& box);
+
+// The sheet of a page for a PDF writer or a printer: its size, no margins.
+QPageLayout ReportPageLayout(const TReportPage& page);

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "Application.h"
+#include "FileDialogs.h"
 #include "Printers.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,14 @@ void Environment::SetUp()
     SetPrinterSetupRunner([](QPrinter*) {
         ADD_FAILURE() << "A printer set-up dialog opened without a test answering it";
         return false;
+    });
+    SetPrintDialogRunner([](QPrinter*, int) {
+        ADD_FAILURE() << "A print dialog opened without a test answering it";
+        return false;
+    });
+    SetFileDialogResponder([](const FileDialogRequest& r) {
+        ADD_FAILURE() << "A file dialog opened without a test answering it: " << r.caption.toStdString();
+        return QString();
     });
 }
 

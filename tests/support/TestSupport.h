@@ -10,8 +10,8 @@
 
 namespace ztest {
 
-// Installs the recording responder, the failing modal hook and a failing
-// printer set-up for all tests.
+// Installs the recording responder, the failing modal hook and failing
+// printer set-up, print and file dialogs for all tests.
 class Environment : public ::testing::Environment {
 public:
     void SetUp() override;
