@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "TestSupport.h"
+#include "ReportPreviewForm.h"
 #include "WinPaths.h"
 
 #include <QDir>
@@ -182,4 +183,55 @@ TEST_F(Errores, AMissingFileStopsAPrintWithItsErrorAndAPreviewWithAMessage)
     Escribir("ya existe\n");
     Evaluar(QStringLiteral("R"));
     EXPECT_EQ(Lineas(), QStringList{"ya existe"});
+}
+
+TEST_F(Errores, RAndBPrintAtOnceAndAnyOtherTypePreviews)
+{
+    Escribir("001   Falta la naturaleza\n");
+    for (const char* tipo : {"P", "", "r", "R", "B"}) {
+        SCOPED_TRACE(tipo);
+        QFile::remove(Impreso());
+        const bool imprime = QLatin1String(tipo) == QLatin1String("R") || QLatin1String(tipo) == QLatin1String("B");
+        ModalDriver ventanas;
+        QStringList vistos;
+        if (!imprime)
+            ventanas.Then([&](TForm* ventana) {
+                auto* vista = qobject_cast<TReportPreviewForm*>(ventana);
+                ASSERT_NE(vista, nullptr);
+                ASSERT_EQ(vista->Report().Pages.size(), 1);
+                vistos = Textos(vista->Report().Pages[0], QStringLiteral("QRLTexto"));
+                ventana->SetModalResult(mrOk);
+            });
+        EXPECT_TRUE(Evaluar(QString::fromLatin1(tipo)));
+        EXPECT_EQ(ventanas.Seen(), imprime ? 0 : 1);
+        EXPECT_EQ(QFile::exists(Impreso()), imprime);
+        if (imprime) {
+            EXPECT_TRUE(TextoImpreso().contains(QStringLiteral("001 Falta la naturaleza")));
+        } else {
+            EXPECT_EQ(vistos, QStringList{"001   Falta la naturaleza"});
+        }
+    }
+}
+
+TEST_F(Errores, ASecondCallWhileThePreviewShowsRefillsTheFooterAndStartsNoRun)
+{
+    Escribir("uno\ndos\n");
+    ModalDriver ventanas;
+    bool segunda = false;
+    ventanas.Then([&](TForm* ventana) {
+        // The user calls it again from the import dialog while the preview shows.
+        Escribir("tres\n", true);
+        segunda = FrmRptErr->EvaAudi(connection, FrmRptErr, kLog, QStringLiteral("OTRO"), QStringLiteral("ZNmVemdo"),
+                                     false, QStringLiteral("P"));
+        EXPECT_EQ(FrmRptErr->QRLNomUsua->Caption(), QStringLiteral("OTRO"));
+        EXPECT_EQ(Lineas(), (QStringList{"uno", "dos"}));
+        ventana->SetModalResult(mrOk);
+    });
+    EXPECT_TRUE(Evaluar(QStringLiteral("P")));
+    EXPECT_TRUE(segunda);
+    EXPECT_EQ(ventanas.Seen(), 1);
+    EXPECT_FALSE(FrmRptErr->QCKReporte->Previewing());
+    // The next run reads the file from its first line again.
+    Evaluar(QStringLiteral("R"));
+    EXPECT_EQ(Lineas(), (QStringList{"uno", "dos", "tres"}));
 }

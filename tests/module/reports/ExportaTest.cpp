@@ -125,14 +125,8 @@ TEST_F(Exporta, TextHtmlAndCsvReadBackWithTheReportsTexts)
 
 TEST_F(Exporta, PdfReadsBackAndAPageRendersAsAPicture)
 {
-    ExportPdf(errores, Archivo("errores.pdf"));
-    // pdftotext gives runs of blanks as one and joins "fi" into its ligature.
-    const auto leido = [&](const char* pdf) {
-        return Herramienta(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Archivo(pdf), "-"})
-            .replace(QChar(0xFB01), QStringLiteral("fi"))
-            .simplified();
-    };
-    const QString texto = leido("errores.pdf");
+    // The error report printed (to a PDF file, as there is no printer).
+    const QString texto = TextoImpreso();
     for (const QString& esperado : kLineas + QStringList{"Reporte de Errores", "ZELMOR DEMOSTRACIÓN S.A.", "Zelmor :"})
         EXPECT_TRUE(texto.contains(esperado.simplified())) << esperado.toStdString() << "\n" << texto.toStdString();
 
@@ -145,7 +139,8 @@ TEST_F(Exporta, PdfReadsBackAndAPageRendersAsAPicture)
     const QString info = Herramienta(QStringLiteral("pdfinfo"), {Archivo("cuentas.pdf")});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\b").arg(cuentas.Pages.size()))))
         << info.toStdString();
-    const QString tarjetas = leido("cuentas.pdf");
+    QString tarjetas = Herramienta(QStringLiteral("pdftotext"), {Archivo("cuentas.pdf"), "-"});
+    tarjetas.replace(QChar(0xFB01), QStringLiteral("fi"));
     for (const char* esperado : {"NOMINA - Cuentas Contables", "Definición de Cuentas Contables", "Cuenta Contable",
                                  "Centro de Operaciones", "SubCuenta 5"})
         EXPECT_TRUE(tarjetas.contains(QString::fromUtf8(esperado))) << esperado;

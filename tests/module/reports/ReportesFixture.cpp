@@ -3,6 +3,11 @@
 #include "AppServer.h"
 #include "Application.h"
 #include "Descriptions.h"
+#include "Printers.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
 
 namespace ztest {
 
@@ -23,6 +28,9 @@ void Reportes::SetUp()
     db = std::make_unique<DemoServer>(kPassword);
     tagAntes = Application()->Tag();
     Application()->SetTag(1);
+    ASSERT_TRUE(salida.isValid());
+    impresoraAntes = Printer()->outputFileName();
+    Printer()->setOutputFileName(Impreso());
 
     Application()->CreateForm(DtmGnLibre);
     Application()->CreateForm(DtmNmVemdo);
@@ -47,7 +55,20 @@ void Reportes::TearDown()
     if (forma)
         forma->Free();
     Application()->SetTag(tagAntes);
+    Printer()->setOutputFileName(impresoraAntes);
     db.reset();
+}
+
+QString Reportes::TextoImpreso() const
+{
+    if (!QFile::exists(Impreso()))
+        return {};
+    QProcess proceso;
+    proceso.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Impreso(), QStringLiteral("-")});
+    EXPECT_TRUE(proceso.waitForFinished(30000));
+    EXPECT_EQ(proceso.exitCode(), 0) << proceso.readAllStandardError().toStdString();
+    // pdftotext joins "fi" into its ligature.
+    return QString::fromUtf8(proceso.readAllStandardOutput()).replace(QChar(0xFB01), QStringLiteral("fi")).simplified();
 }
 
 QStringList Textos(const TReportPage& page, const QString& name)

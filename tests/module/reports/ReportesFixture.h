@@ -14,6 +14,7 @@
 #include "URERRLQ2.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -25,7 +26,14 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Where a print goes: this machine has no printer, so a PDF file.
+    QString Impreso() const { return salida.filePath(QStringLiteral("impreso.pdf")); }
+    // The printed file's text as pdftotext reads it (runs of blanks as one).
+    QString TextoImpreso() const;
+
     std::unique_ptr<DemoServer> db;
+    QTemporaryDir salida;
+    QString impresoraAntes;
     TDataModule* forma = nullptr;
     SDCOMConnection* connection = nullptr;
     int tagAntes = 0;
