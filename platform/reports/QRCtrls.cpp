@@ -7,6 +7,8 @@
 #include <QFontMetricsF>
 #include <QImage>
 
+#include <vector>
+
 Z_REGISTER_CLASS(TQRLabel);
 Z_REGISTER_CLASS(TQRDBText);
 Z_REGISTER_CLASS(TQRSysData);
@@ -31,14 +33,26 @@ const QPaintDevice* MeasureDevice()
     return &device;
 }
 
-QFontMetricsF Metrics(const TReportFont& font)
+// Metrics are dear to make and a report uses few fonts: one per font, kept.
+const QFontMetricsF& Metrics(const TReportFont& font)
 {
+    struct Entry {
+        TReportFont font;
+        QFontMetricsF metrics;
+    };
+    static std::vector<Entry> cache;
+    TReportFont shape = font;
+    shape.Color = Qt::black; // the colour does not change a measure
+    for (const Entry& entry : cache)
+        if (entry.font == shape)
+            return entry.metrics;
     QFont f(font.Family);
     f.setPointSizeF(font.SizePt > 0 ? font.SizePt : 10.0);
     f.setBold(font.Bold);
     f.setItalic(font.Italic);
     f.setUnderline(font.Underline);
-    return QFontMetricsF(f, const_cast<QPaintDevice*>(MeasureDevice()));
+    cache.push_back({shape, QFontMetricsF(f, const_cast<QPaintDevice*>(MeasureDevice()))});
+    return cache.back().metrics;
 }
 
 constexpr double PxToMm(double px) { return px * 25.4 / kMeasureDpi; }
@@ -53,11 +67,15 @@ double QRLineHeightMm(const TReportFont& font) { return PxToMm(Metrics(font).lin
 
 QStringList QRWrapText(const TReportFont& font, const QString& text, double widthMm)
 {
-    const QFontMetricsF metrics = Metrics(font);
+    const QFontMetricsF& metrics = Metrics(font);
     const double width = widthMm * kMeasureDpi / 25.4 + 0.5;
     auto fits = [&](const QString& s) { return metrics.horizontalAdvance(s) <= width; };
     QStringList lines;
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        if (fits(paragraph)) {
+            lines << paragraph;
+            continue;
+        }
         QString line;
         bool started = false;
         for (const QString& word : paragraph.split(QLatin1Char(' '))) {
