@@ -3,6 +3,7 @@
 // file: opening and reading a company's 10,000 accounts, and 2,000 single
 // posts (one transaction each) against 2,000 autocommit INSERTs.
 #include "AppServer.h"
+#include "BenchDemo.h"
 #include "Application.h"
 #include "DNmVemdo.h"
 #include "Descriptions.h"
@@ -104,18 +105,8 @@ public:
     World()
     {
         settings.sqliteFile = dir.filePath(QStringLiteral("bench.sqlite"));
-        {
-            zserver::Database db(settings);
-            zserver::Transaction tx(db);
-            zserver::CreateSchema(db);
-            zserver::LoadDemoData(db, kPassword, zserver::HashCost::Minimum);
-            tx.Commit();
-        }
-        plain = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-plain"));
-        plain.setDatabaseName(settings.sqliteFile);
-        plain.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
-        if (!plain.open())
-            std::abort();
+        zbench::CreateDemoFile(settings, kPassword);
+        plain = zbench::OpenPlain(settings.sqliteFile, QStringLiteral("bench-plain"));
         QSqlQuery q(plain);
         // The same journal settings the server uses.
         Check(q.exec(QStringLiteral("PRAGMA journal_mode=WAL")), q);

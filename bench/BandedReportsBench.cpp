@@ -3,6 +3,7 @@
 // the banded accounts report of 100 and 1,000 accounts, each run alone
 // (Prepare: the pages) and printed (to a PDF file, as there is no printer).
 #include "AppServer.h"
+#include "BenchDemo.h"
 #include "Application.h"
 #include "DGnLibre.h"
 #include "DNmVemdo.h"
@@ -54,13 +55,7 @@ public:
     {
         qputenv("ZELMOR_ROOT", dir.filePath(QStringLiteral("root")).toUtf8());
         settings.sqliteFile = dir.filePath(QStringLiteral("bench.sqlite"));
-        {
-            zserver::Database db(settings);
-            zserver::Transaction tx(db);
-            zserver::CreateSchema(db);
-            zserver::LoadDemoData(db, kPassword, zserver::HashCost::Minimum);
-            tx.Commit();
-        }
+        zbench::CreateDemoFile(settings, kPassword);
         zserver::SetDefaultDatabaseSettings(settings);
         Application()->SetTag(1);
         Application()->CreateForm(DtmGnLibre);
@@ -111,9 +106,7 @@ public:
     {
         if (n == FAccounts)
             return;
-        QSqlDatabase plain = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-banded"));
-        plain.setDatabaseName(settings.sqliteFile);
-        Must(plain.open(), plain.lastError().text());
+        QSqlDatabase plain = zbench::OpenPlain(settings.sqliteFile, QStringLiteral("bench-banded"));
         {
             QSqlQuery q(plain);
             Must(q.exec(QStringLiteral("DELETE FROM NM_VEMDO WHERE COD_EMPR = %1").arg(kCompany)), q.lastError().text());

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "ClassRegistry.h"
 #include "DGnLibre.h"
+#include "DLLUFORM.h"
 #include "DNmVemdo.h"
 #include "Dialogs.h"
 #include "Globales.h"
@@ -285,6 +286,88 @@ void TFrmNmVemdo::FormKeyPress(TObject* Sender, QChar& Key)
     TfrmFormaMaestro::FormKeyPress(Sender, Key);
     ProcesarTecla(Sender, Key);
 }
+
+// ---------------------------------------------------------------- lookups
+
+namespace {
+
+QString Empresa() { return QString::number(Application()->Tag()); }
+
+// A small integer of data in decimal digits; nothing when the field is null.
+QString Digitos(TDataSet* dataSet, const char* campo)
+{
+    TField* field = dataSet->FieldByName(QString::fromLatin1(campo));
+    return field->IsNull() ? QString() : QString::number(field->AsInteger());
+}
+
+void Consultar(TZPField* boton, const QStringList& lineas)
+{
+    boton->SQL()->Clear();
+    for (const QString& linea : lineas)
+        boton->SQL()->Add(linea);
+    AbrirCaptura(boton);
+}
+
+bool EnEdicion(TZPField* boton) { return boton->DataSet() && boton->DataSet()->Editing(); }
+
+} // namespace
+
+void TFrmNmVemdo::ZPField1Click(TObject*)
+{
+    Consultar(ZPField1, {QStringLiteral("SELECT COD_CONT, NOM_CONT"), QStringLiteral("FROM NM_PILGO"),
+                         QStringLiteral("WHERE COD_EMPR = ") + Empresa()});
+}
+
+void TFrmNmVemdo::ZPField2Click(TObject*)
+{
+    Consultar(ZPField2, {QStringLiteral("SELECT COD_CLAV, DES_CLA1"), QStringLiteral("FROM NM_SARNU"),
+                         QStringLiteral("WHERE COD_EMPR = ") + Empresa(),
+                         QStringLiteral("  AND COD_CONT = ") + Digitos(DtmNmVemdo->QryNmVemdo, "COD_CONT")});
+}
+
+void TFrmNmVemdo::ZPFldContaClick(TObject*)
+{
+    Consultar(ZPFldConta, {QStringLiteral("SELECT COD_CUEN, NOM_CUEN, NAT_CUEN, MAN_CCOS, MAN_TERC"),
+                           QStringLiteral("FROM CN_CUENT"), QStringLiteral("WHERE COD_EMPR = ") + Empresa()});
+}
+
+void TFrmNmVemdo::ZPField3Click(TObject*)
+{
+    Consultar(ZPField3, {QStringLiteral("SELECT COD_CUEN, NOM_CUEN"), QStringLiteral("FROM VI_CFLUJ"),
+                         QStringLiteral("WHERE COD_EMPR = ") + Empresa()});
+}
+
+void TFrmNmVemdo::ZPFldCostClick(TObject*)
+{
+    Consultar(ZPFldCost, {QStringLiteral(" SELECT COD_CCOS, NOM_CCOS "), QStringLiteral(" FROM GN_CCOST "),
+                          QStringLiteral(" WHERE COD_EMPR = ") + Empresa()});
+}
+
+void TFrmNmVemdo::ZpfCodCeopClick(TObject*)
+{
+    SClientDataSet* parametros = DtmNmVemdo->QryNmParic;
+    if (!EnEdicion(ZpfCodCeop) || !parametros->Active() || Texto(parametros, "MAN_ARBO") != kS)
+        return;
+    // The tree's identifier is text of data: it travels as a bound value.
+    ZpfCodCeop->Params()->Clear();
+    ZpfCodCeop->Params()->CreateParam(ftString, QStringLiteral("IDE_ARBO"))->SetAsString(Texto(parametros, "IDE_ARBO"));
+    Consultar(ZpfCodCeop, {QStringLiteral(" SELECT COD_NIVE, NOM_NIVE "), QStringLiteral(" FROM GN_NIVEL             "),
+                           QStringLiteral(" WHERE COD_EMPR = ") + Empresa(),
+                           QStringLiteral("   AND COD_ARBO = ") + Digitos(parametros, "COD_ARBO"),
+                           QStringLiteral("   AND IDE_ARBO = :IDE_ARBO"),
+                           QStringLiteral("   AND NUM_NIVE = ") + Digitos(parametros, "NUM_NIVE"),
+                           QStringLiteral("   AND COD_NIVE <> 0 ")});
+}
+
+void TFrmNmVemdo::ZpfCodUnesClick(TObject*)
+{
+    if (!EnEdicion(ZpfCodUnes))
+        return;
+    Consultar(ZpfCodUnes, {QStringLiteral(" SELECT COD_UNES, NOM_UNES "), QStringLiteral(" FROM NM_UNEST             "),
+                           QStringLiteral(" WHERE COD_EMPR = ") + Empresa()});
+}
+
+// ---------------------------------------------------------------- reports
 
 void TFrmNmVemdo::BtnReporteClick(TObject*)
 {

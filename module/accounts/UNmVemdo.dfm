@@ -173,8 +173,9 @@ inherited FrmNmVemdo: TFrmNmVemdo
         Height = 23
         Hint = 'Lupa'
         ShowHint = True
-        Caption = '...'
+        Glyph.FileName = ':/glyphs/Lupa.png'
         Flat = True
+        DataBaseName = 'DBZelmor'
         DataSet = DtmNmVemdo.QryNmVemdo
         Variables.Strings = (
           'COD_CONT')
@@ -185,6 +186,7 @@ inherited FrmNmVemdo: TFrmNmVemdo
           'Código Contabilización'
           'Nombre Contabilización')
         Servidor = DCOMCnction
+        OnClick = ZPField1Click
       end
       object Lblcod_cuen: TLabel
         Left = 8
@@ -223,8 +225,9 @@ inherited FrmNmVemdo: TFrmNmVemdo
         Hint = 'lupa'
         ShowHint = True
         Visible = False
-        Caption = '...'
+        Glyph.FileName = ':/glyphs/Lupa.png'
         Flat = True
+        DataBaseName = 'DBZelmor'
         DataSet = DtmNmVemdo.QryNmVemdo
         Variables.Strings = (
           'COD_CUEN'
@@ -237,6 +240,7 @@ inherited FrmNmVemdo: TFrmNmVemdo
           'Codigo'
           'Nombre')
         Servidor = DCOMCnction
+        OnClick = ZPField3Click
       end
       object LblSubCuen1: TLabel
         Left = 8
@@ -288,8 +292,9 @@ inherited FrmNmVemdo: TFrmNmVemdo
         Height = 23
         Hint = 'Lupa'
         ShowHint = True
-        Caption = '...'
+        Glyph.FileName = ':/glyphs/Lupa.png'
         Flat = True
+        DataBaseName = 'DBZelmor'
         DataSet = DtmNmVemdo.QryNmVemdo
         Variables.Strings = (
           'COD_CLAV')
@@ -299,6 +304,7 @@ inherited FrmNmVemdo: TFrmNmVemdo
         Titulos.Strings = (
           'Código Clave'
           'Nombre Clave')
+        OnClick = ZPField2Click
       end
       object Label10: TLabel
         Left = 660
@@ -691,8 +697,9 @@ inherited FrmNmVemdo: TFrmNmVemdo
           Height = 23
           Hint = 'Consulta Cuentas Contables Zelmor'
           ShowHint = True
-          Caption = '...'
-        Flat = True
+          Glyph.FileName = ':/glyphs/Lupa.png'
+          Flat = True
+          DataBaseName = 'DBZelmor'
           DataSet = DtmNmVemdo.QryNmVemdo
           Variables.Strings = (
             'cod_cuen'
@@ -713,6 +720,7 @@ inherited FrmNmVemdo: TFrmNmVemdo
             'Naturaleza'
             'Maneja Ctro. Costo'
             'Maneja Tercero')
+          OnClick = ZPFldContaClick
         end
       end
       object DBCheckBox1: TDBCheckBox
@@ -772,8 +780,9 @@ inherited FrmNmVemdo: TFrmNmVemdo
             Height = 23
             Hint = 'Consulta Centro de costos'
             ShowHint = True
-            Caption = '...'
-        Flat = True
+            Glyph.FileName = ':/glyphs/Lupa.png'
+            Flat = True
+            DataBaseName = 'DBZelmor'
             DataSet = DtmNmVemdo.QryNmVemdo
             Variables.Strings = (
               'COD_CCOS')
@@ -781,6 +790,7 @@ inherited FrmNmVemdo: TFrmNmVemdo
               'COD_CCOS')
             Titulo = 'Lista de Centros de Costos'
             Servidor = DCOMCnction
+            OnClick = ZPFldCostClick
           end
           object DBENom_Cost: TDBEdit
             Left = 212
@@ -916,8 +926,9 @@ inherited FrmNmVemdo: TFrmNmVemdo
           Height = 23
           Hint = 'Lupa'
           ShowHint = True
-          Caption = '...'
-        Flat = True
+          Glyph.FileName = ':/glyphs/Lupa.png'
+          Flat = True
+          DataBaseName = 'DBZelmor'
           DataSet = DtmNmVemdo.QryNmVemdo
           Variables.Strings = (
             'COD_NIVE'
@@ -930,6 +941,7 @@ inherited FrmNmVemdo: TFrmNmVemdo
             'Código'
             'Nombre')
           Servidor = DCOMCnction
+          OnClick = ZpfCodCeopClick
         end
       end
       object GbManUnes: TGroupBox
@@ -1002,8 +1014,9 @@ inherited FrmNmVemdo: TFrmNmVemdo
           Height = 23
           Hint = 'Lupa'
           ShowHint = True
-          Caption = '...'
-        Flat = True
+          Glyph.FileName = ':/glyphs/Lupa.png'
+          Flat = True
+          DataBaseName = 'DBZelmor'
           DataSet = DtmNmVemdo.QryNmVemdo
           Variables.Strings = (
             'COD_UNES'
@@ -1016,6 +1029,7 @@ inherited FrmNmVemdo: TFrmNmVemdo
             'Código'
             'Nombre')
           Servidor = DCOMCnction
+          OnClick = ZpfCodUnesClick
         end
       end
     end

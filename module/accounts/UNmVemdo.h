@@ -101,6 +101,13 @@ public:
     Q_INVOKABLE void DBCmbManUnesChange(TObject* Sender);
     Q_INVOKABLE void CBNIT_TERCChange(TObject* Sender);
     Q_INVOKABLE void CBNIT_TERCoClick(TObject* Sender);
+    Q_INVOKABLE void ZPField1Click(TObject* Sender);
+    Q_INVOKABLE void ZPField2Click(TObject* Sender);
+    Q_INVOKABLE void ZPFldContaClick(TObject* Sender);
+    Q_INVOKABLE void ZPField3Click(TObject* Sender);
+    Q_INVOKABLE void ZPFldCostClick(TObject* Sender);
+    Q_INVOKABLE void ZpfCodCeopClick(TObject* Sender);
+    Q_INVOKABLE void ZpfCodUnesClick(TObject* Sender);
     Q_INVOKABLE void BtnReporteClick(TObject* Sender);
     Q_INVOKABLE void PrepararPgina1Click(TObject* Sender);
 

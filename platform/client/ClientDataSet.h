@@ -48,7 +48,7 @@ protected:
     // Fills the rows and fields from a data packet.
     void LoadPacket(const zclient::DataPacket& packet);
     // The server of RemoteServer; raises a clear error when there is none.
-    zclient::IAppServer* Server() const;
+    virtual zclient::IAppServer* Server() const;
     // Carries one change to the provider; raising refuses it. Local by default.
     virtual void ApplyDelta(zclient::Delta& /*delta*/) {}
 

@@ -602,6 +602,17 @@ int TDBGridModel::columnCount(const QModelIndex& parent) const
 
 void TDBGridModel::Reload()
 {
+    // A move or a refresh keeps the rows: the view keeps its state (the row
+    // under the mouse, so a double click after the press that moved there
+    // still counts) and asks again for the rows it shows.
+    TDataSet* shown = FGrid->DataSet();
+    const int rows = shown ? shown->RecordCount() + (shown->State() == dsInsert ? 1 : 0) : 0;
+    if (rows == FRowCount && rows > 0 && columnCount() > 0) {
+        FCache.clear();
+        emit dataChanged(index(0, 0), index(rows - 1, columnCount() - 1));
+        emit headerDataChanged(Qt::Vertical, 0, rows - 1);
+        return;
+    }
     beginResetModel();
     FCache.clear();
     FRowCount = 0;

@@ -4,6 +4,8 @@
 #include "ClassRegistry.h"
 #include "Forms.h"
 
+#include <QIcon>
+#include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -128,6 +130,7 @@ TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner), FGlyph(n
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     SetWidget(button);
+    connect(FGlyph, &TPicture::Changed, this, [this] { ApplyGlyph(); });
     connect(button, &QToolButton::clicked, this, [this] {
         QPointer<TSpeedButton> self(this);
         Application()->Guard([self] {
@@ -143,6 +146,22 @@ void TSpeedButton::ApplyCaption()
 {
     if (FWidget)
         ToolButton()->setText(FCaption);
+    ApplyGlyph();
+}
+
+void TSpeedButton::ApplyGlyph()
+{
+    if (!FWidget)
+        return;
+    QToolButton* button = ToolButton();
+    const QImage& image = FGlyph->Image();
+    button->setIcon(image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
+    if (!image.isNull())
+        button->setIconSize(image.size());
+    if (image.isNull())
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    else
+        button->setToolButtonStyle(FCaption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
 }
 
 void TSpeedButton::SetFlat(bool flat)

@@ -1,6 +1,7 @@
 #pragma once
 // Push buttons (with a modal result, default and cancel), bitmap buttons and
-// speed buttons. Glyphs are kept but not drawn.
+// speed buttons. A speed button draws its glyph; bitmap buttons keep theirs
+// undrawn.
 
 #include "Controls.h"
 
@@ -97,6 +98,8 @@ protected:
     QToolButton* ToolButton() const;
 
 private:
+    void ApplyGlyph();
+
     bool FFlat = false;
     TPicture* FGlyph;
     int FNumGlyphs = 1;

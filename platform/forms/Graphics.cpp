@@ -270,6 +270,7 @@ void TPicture::LoadFromFile(const QString& fileName)
         throw Exception(QStringLiteral("El archivo '%1' no contiene una imagen válida.").arg(fileName));
     FData = bytes;
     FImage = image;
+    FFileName = fileName;
     emit Changed();
 }
 
@@ -280,6 +281,7 @@ void TPicture::LoadFromData(const QByteArray& bytes)
         throw Exception(QStringLiteral("Los datos no contienen una imagen válida."));
     FData = bytes;
     FImage = image;
+    FFileName.clear();
     emit Changed();
 }
 
@@ -288,6 +290,7 @@ void TPicture::SetData(const QByteArray& data) { LoadFromData(data); }
 void TPicture::Assign(const QImage& image)
 {
     FData.clear();
+    FFileName.clear();
     FImage = image;
     emit Changed();
 }

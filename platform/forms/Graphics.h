@@ -134,6 +134,9 @@ private:
 class TPicture : public QObject {
     Q_OBJECT
     Q_PROPERTY(QByteArray Data READ Data WRITE SetData)
+    // A description may name an image file instead, such as a resource
+    // (":/glyphs/Lupa.png"), so one picture serves many controls.
+    Q_PROPERTY(QString FileName READ FileName WRITE LoadFromFile)
 
 public:
     explicit TPicture(QObject* parent = nullptr);
@@ -146,6 +149,8 @@ public:
 
     QByteArray Data() const { return FData; }
     void SetData(const QByteArray& data);
+    // The file last loaded; empty for a picture set otherwise.
+    QString FileName() const { return FFileName; }
 
     const QImage& Image() const { return FImage; }
     bool Empty() const { return FImage.isNull(); }
@@ -158,4 +163,5 @@ signals:
 private:
     QByteArray FData;
     QImage FImage;
+    QString FFileName;
 };

@@ -4,8 +4,10 @@
 #include <limits>
 
 namespace {
-// Starts from the user's locale, as the platform took it from the system.
-QString gShortDateFormat = QLocale::system().dateFormat(QLocale::ShortFormat);
+// Starts blank: Qt's locales give English month names (C) or two-digit
+// years, never what the suite's users see. Readers take blank as dd/MM/yyyy
+// and the first lookup makes that explicit for the whole process.
+QString gShortDateFormat;
 
 bool IsBlankOrControl(QChar c) { return c.unicode() <= u' '; }
 } // namespace

@@ -51,6 +51,7 @@ QString UpperCaseAscii(const QString& s);
 QString CommaText(const QStringList& list);
 QStringList FromCommaText(const QString& text);
 
-// The process-wide short date format, shared with the host.
+// The process-wide short date format (Qt's letters), shared with the host;
+// blank until someone sets it, and read as "dd/MM/yyyy" while blank.
 QString ShortDateFormat();
 void SetShortDateFormat(const QString& format);

@@ -1,6 +1,7 @@
 #include "SClientDataSet.h"
 
 #include "ClassRegistry.h"
+#include "SDCOMConnection.h"
 
 SClientDataSet::SClientDataSet(TComponent* owner) : TClientDataSet(owner), FSQL(new TStringList(this))
 {
@@ -14,6 +15,18 @@ void SClientDataSet::ApplyDelta(zclient::Delta& delta)
     delta.mainTable = FSMainTable;
     zclient::IAppServer* server = Server();
     CallServer([&] { server->ApplyDelta(ProviderName(), delta); });
+}
+
+zclient::IAppServer* SClientDataSet::Server() const
+{
+    if (RemoteServer())
+        return TClientDataSet::Server();
+    SDCOMConnection* unica = SDCOMConnection::Unica();
+    if (!unica)
+        throw EDatabaseError(QStringLiteral("El conjunto de datos %1 no tiene una conexión al servidor de aplicaciones "
+                                            "(RemoteServer) y no hay una única conexión que lo atienda")
+                                 .arg(Name()));
+    return unica->AppServer();
 }
 
 Z_REGISTER_CLASS(SClientDataSet);

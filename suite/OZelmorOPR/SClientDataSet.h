@@ -29,6 +29,9 @@ public:
 
 protected:
     void ApplyDelta(zclient::Delta& delta) override;
+    // Without RemoteServer: the process's one connection (SDCOMConnection),
+    // so a lookup whose button names no server still reaches the module's.
+    zclient::IAppServer* Server() const override;
 
 private:
     TStringList* FSQL;

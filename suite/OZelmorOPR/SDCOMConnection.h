@@ -7,5 +7,10 @@
 class SDCOMConnection : public TDCOMConnection {
     Q_OBJECT
 public:
-    explicit SDCOMConnection(TComponent* owner) : TDCOMConnection(owner) {}
+    explicit SDCOMConnection(TComponent* owner);
+    ~SDCOMConnection() override;
+
+    // The process's connection when exactly one exists, else nullptr: what a
+    // client dataset of this library without RemoteServer reaches.
+    static SDCOMConnection* Unica();
 };

@@ -2,22 +2,14 @@
 
 #include "ClassRegistry.h"
 #include "DataSet.h"
-#include "Dialogs.h"
 #include "RemoteServer.h"
 
 Z_REGISTER_CLASS(TZPField);
 
-namespace {
-TZPField::CaptureHandler& Handler()
-{
-    static TZPField::CaptureHandler handler;
-    return handler;
-}
-} // namespace
-
 TZPField::TZPField(TComponent* owner)
-    : TSpeedButton(owner), FSQL(new TStringList(this)), FVariables(new TStringList(this)),
-      FDestino(new TStringList(this)), FTitulos(new TStringList(this)), FValores(new TStringList(this))
+    : TSpeedButton(owner), FSQL(new TStringList(this)), FParams(new TParams(this)),
+      FVariables(new TStringList(this)), FDestino(new TStringList(this)), FTitulos(new TStringList(this)),
+      FValores(new TStringList(this))
 {
 }
 
@@ -28,29 +20,6 @@ void TZPField::SetDataSet(TDataSet* dataSet) { FDataSet = dataSet; }
 
 void TZPField::Click()
 {
-    if (!Enabled())
-        return;
-    // The owner's handler fills the query and asks for the capture itself.
-    if (OnClick)
+    if (Enabled())
         OnClick(this);
-    else
-        Capturar();
-}
-
-bool TZPField::Capturar()
-{
-    const CaptureHandler handler = Handler();
-    if (!handler) {
-        ShowMessage(QStringLiteral("La lista de valores de «%1» todavía no está disponible.")
-                        .arg(FTitulo.isEmpty() ? Name() : FTitulo));
-        return false;
-    }
-    return handler(this);
-}
-
-TZPField::CaptureHandler TZPField::SetCaptureHandler(CaptureHandler handler)
-{
-    CaptureHandler previous = std::move(Handler());
-    Handler() = std::move(handler);
-    return previous;
 }

@@ -1,12 +1,11 @@
 #pragma once
-// The lookup button: it carries a lookup request (query lines, the columns to
-// take, where they go, titles, caption, connection) for the capture dialog,
-// which writes back the accepted values.
+// The lookup button: it carries a lookup request (query lines and their
+// parameters, the columns to take, where they go, titles, caption,
+// connection) for the capture dialog, which writes back the accepted values.
 
 #include "Buttons.h"
+#include "Params.h"
 #include "StringList.h"
-
-#include <functional>
 
 class TDataSet;
 class TCustomRemoteServer;
@@ -18,6 +17,7 @@ class TZPField : public TSpeedButton {
     Q_PROPERTY(TCustomRemoteServer* Servidor READ Servidor WRITE SetServidor)
     Q_PROPERTY(TDataSet* DataSet READ DataSet WRITE SetDataSet)
     Q_PROPERTY(TStringList* SQL READ SQL)
+    Q_PROPERTY(TParams* Params READ Params)
     Q_PROPERTY(TStringList* Variables READ Variables)
     Q_PROPERTY(TStringList* Destino READ Destino)
     Q_PROPERTY(TStringList* Titulos READ Titulos)
@@ -25,12 +25,9 @@ class TZPField : public TSpeedButton {
     Q_PROPERTY(QString Titulo READ Titulo WRITE SetTitulo)
     Q_PROPERTY(QString LookUpField READ LookUpField WRITE SetLookUpField)
     Q_PROPERTY(QString ValorLookUp READ ValorLookUp WRITE SetValorLookUp)
+    Q_PROPERTY(QString DataBaseName MEMBER FDataBaseName)
 
 public:
-    // What a click of any lookup button runs: the capture dialog installs it.
-    // True when a row was accepted.
-    using CaptureHandler = std::function<bool(TZPField*)>;
-
     explicit TZPField(TComponent* owner);
 
     TCustomRemoteServer* Servidor() const;
@@ -38,6 +35,9 @@ public:
     TDataSet* DataSet() const;
     void SetDataSet(TDataSet* dataSet);
     TStringList* SQL() const { return FSQL; }
+    // Values of the named parameters of SQL: what comes from data travels
+    // bound, never inside the text.
+    TParams* Params() const { return FParams; }
     TStringList* Variables() const { return FVariables; }
     TStringList* Destino() const { return FDestino; }
     TStringList* Titulos() const { return FTitulos; }
@@ -49,20 +49,14 @@ public:
     QString ValorLookUp() const { return FValorLookUp; }
     void SetValorLookUp(const QString& value) { FValorLookUp = value; }
 
-    // Runs OnClick, where the owner fills SQL and asks for the capture;
-    // without a handler the button asks for the capture itself.
+    // Runs OnClick, where the owner fills SQL and starts the capture.
     void Click() override;
-
-    // Hands this button's request to the installed capture handler; without
-    // one the user is told the list is not available. True when accepted.
-    bool Capturar();
-    // Installs the capture handler of the process; returns the one replaced.
-    static CaptureHandler SetCaptureHandler(CaptureHandler handler);
 
 private:
     QPointer<TCustomRemoteServer> FServidor;
     QPointer<TDataSet> FDataSet;
     TStringList* FSQL;
+    TParams* FParams;
     TStringList* FVariables;
     TStringList* FDestino;
     TStringList* FTitulos;
@@ -70,4 +64,5 @@ private:
     QString FTitulo;
     QString FLookUpField;
     QString FValorLookUp;
+    QString FDataBaseName;
 };

@@ -257,3 +257,26 @@ TEST_F(DBGridTest, OnTenThousandRowsOnlyTheRowsShownAreRead)
     EXPECT_LE(grid->Model()->RowsRead(), 2 * visible + 4);
     EXPECT_LE(calculated, 2 * visible + 8);
 }
+
+TEST_F(DBGridTest, ADoubleClickOnAnotherRowCountsAndLeavesThatRowCurrent)
+{
+    TDBGrid* grid = AddGrid({"COD", "NAME"});
+    ShowActive();
+    int dobles = 0;
+    int enDoble = 0;
+    grid->OnDblClick = [&](TObject*) {
+        ++dobles;
+        enDoble = ds->RecNo();
+    };
+    QTableView* view = grid->View();
+    const QPoint point = view->visualRect(grid->Model()->index(2, 1)).center();
+    // The first press moves the dataset; the view keeps the row it pressed.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, point);
+    EXPECT_EQ(dobles, 1);
+    EXPECT_EQ(enDoble, 3);
+    // A move from code refreshes the cells the view shows.
+    ds->First();
+    EXPECT_EQ(view->currentIndex().row(), 0);
+    EXPECT_EQ(Cell(grid, 1, 1), QStringLiteral("dos"));
+}

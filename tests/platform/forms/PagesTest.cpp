@@ -17,6 +17,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QtEndian>
 
 class Pages : public FormFixture {};
@@ -200,6 +201,29 @@ TEST_F(Pages, SpeedButtonClicksWithoutTakingTheFocus)
     QTest::mouseClick(speed->Widget(), Qt::LeftButton);
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(edit->Focused());
+}
+
+TEST_F(Pages, SpeedButtonDrawsTheGlyphThatAFileNames)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lupa.png"));
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(file));
+    auto* speed = Add<TSpeedButton>(nullptr, 100, 10, 23, 22);
+    auto* button = qobject_cast<QToolButton*>(speed->Widget());
+    EXPECT_TRUE(button->icon().isNull());
+    // As a description writes Glyph.FileName.
+    speed->Glyph()->setProperty("FileName", file);
+    EXPECT_EQ(speed->Glyph()->FileName(), file);
+    EXPECT_FALSE(button->icon().isNull());
+    EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    speed->SetCaption(QStringLiteral("Buscar"));
+    EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    speed->Glyph()->Clear();
+    EXPECT_TRUE(button->icon().isNull());
+    EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextOnly);
+    EXPECT_THROW(speed->Glyph()->LoadFromFile(dir.filePath(QStringLiteral("no-hay.png"))), Exception);
 }
 
 TEST_F(Pages, MainMenuItemsNestAndRunTheirHandlers)

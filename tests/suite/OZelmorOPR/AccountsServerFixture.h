@@ -23,12 +23,7 @@ protected:
     void ConnectAccounts(const QString& password)
     {
         owner = new TComponent(nullptr);
-        connection = new SDCOMConnection(owner);
-        connection->SetServerName(zserver::kProgId);
-        zclient::ConnectionSettings settings;
-        settings.user = zserver::kDemoLogin;
-        settings.password = password;
-        connection->SetSettings(settings);
+        connection = ztest::DemoConnection<SDCOMConnection>(owner, password);
         ds = new SClientDataSet(owner);
         ds->SetName(QStringLiteral("QryNmVemdo"));
         ds->SetProviderName(QStringLiteral("DtsPNmVemdo"));

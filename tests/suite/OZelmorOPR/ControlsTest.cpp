@@ -123,36 +123,20 @@ TEST_F(InfoAyuda, WithoutAHostHandlerOrAProgramThePressSaysSoClearly)
 
 // ---------------------------------------------------------------- TZPField
 
-TEST(ZPField, AClickWithoutHandlerAsksForTheCaptureOrSaysItIsNotAvailable)
+TEST(ZPField, AClickRunsTheOwnersHandlerOnlyWhileEnabled)
 {
     TComponent* owner = new TComponent(nullptr);
     auto* button = new TZPField(owner);
-    button->SetName(QStringLiteral("ZPField1"));
-    button->SetTitulo(QStringLiteral("Contabilizaciones"));
-    button->Variables()->Add(QStringLiteral("COD_CONT"));
-    {
-        ztest::Messages messages;
-        button->Click();
-        EXPECT_EQ(messages.Texts(), QStringList{"La lista de valores de «Contabilizaciones» todavía no está disponible."});
-    }
-    QList<TZPField*> asked;
-    const auto previous = TZPField::SetCaptureHandler([&](TZPField* b) {
-        asked << b;
-        b->Valores()->SetStrings({QStringLiteral("2")});
-        return true;
-    });
-    button->Click();
-    EXPECT_EQ(asked, QList<TZPField*>{button});
-    EXPECT_EQ(button->Valores()->Strings(), QStringList{"2"});
-    // The owner's handler takes the click; a disabled button takes none.
+    button->Click(); // without a handler nothing happens
     int handled = 0;
-    button->OnClick = [&](TObject*) { ++handled; };
+    button->OnClick = [&](TObject* sender) {
+        EXPECT_EQ(sender, button);
+        ++handled;
+    };
     button->Click();
     button->SetEnabled(false);
     button->Click();
     EXPECT_EQ(handled, 1);
-    EXPECT_EQ(asked.size(), 1);
-    TZPField::SetCaptureHandler(previous);
     owner->Free();
 }
 

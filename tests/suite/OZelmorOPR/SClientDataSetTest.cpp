@@ -224,17 +224,31 @@ TEST(SClientDataSet, TheUniqueIndexRefusesADuplicateBeforeTheServerIsAsked)
     EXPECT_TRUE(a.state->deltas.isEmpty());
 }
 
-TEST(SClientDataSet, WithoutARemoteServerTheOpenFailsClearly)
+TEST(SClientDataSet, WithoutARemoteServerTheProcesssOneConnectionServesIt)
 {
     Accounts a;
     a.ds->SetRemoteServer(nullptr);
-    try {
-        a.ds->Open();
-        FAIL();
-    } catch (const EDatabaseError& e) {
-        EXPECT_TRUE(e.Message().contains(QStringLiteral("no tiene una conexión al servidor de aplicaciones")));
-    }
-    EXPECT_FALSE(a.ds->Active());
+    a.ds->Open();
+    EXPECT_EQ(a.ds->RecordCount(), 2);
+    EXPECT_TRUE(a.connection->Connected());
+    a.ds->Close();
+
+    // With two connections, or none, nobody is sure to be the right one.
+    auto failsClearly = [&] {
+        try {
+            a.ds->Open();
+            ADD_FAILURE() << "opened";
+        } catch (const EDatabaseError& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("no tiene una conexión al servidor de aplicaciones")))
+                << e.Message().toStdString();
+        }
+        EXPECT_FALSE(a.ds->Active());
+    };
+    auto* second = new SDCOMConnection(a.owner);
+    failsClearly();
+    delete second;
+    delete a.connection;
+    failsClearly();
 }
 
 TEST(SClientDataSet, ReadFromADescriptionTheDeclaredParametersStand)
