@@ -29,13 +29,6 @@ constexpr int kPostCompany = 8;  // empty before every round of posts
 constexpr int kAccounts = 10000;
 constexpr int kPosts = 2000;
 
-const char* kFormaSustituta = R"(object FrmNmVemdo: TDataModule
-  object DCOMCnction: SDCOMConnection
-    ServerName = 'ZNmVemdo.ZNmVemdoDmr'
-  end
-end
-)";
-
 const QStringList kColumns = {"ACT_USUA", "ACT_HORA", "ACT_ESTA", "COD_EMPR", "COD_CONT", "COD_CUEN", "NOM_CUEN",
                               "NAT_CUEN", "MAN_CCOS", "MAN_TERC", "TIP_TERC", "NIT_TERC", "COD_CLAV", "SUB_CUE1",
                               "SUB_CUE2", "SUB_CUE3", "SUB_CUE4", "SUB_CUE5", "MAN_BASE", "TIP_EMBA", "OBS_ACUM",
@@ -121,13 +114,7 @@ public:
 
         zserver::SetDefaultDatabaseSettings(settings);
         Application()->CreateForm(DtmNmVemdo);
-        forma = new TDataModule(Application());
-        ReadDescription(forma, QString::fromUtf8(kFormaSustituta), QStringLiteral("FrmNmVemdo.dfm"));
-        auto* connection = qobject_cast<SDCOMConnection*>(forma->FindComponent(QStringLiteral("DCOMCnction")));
-        zclient::ConnectionSettings login;
-        login.user = zserver::kDemoLogin;
-        login.password = kPassword;
-        connection->SetSettings(login);
+        forma = zbench::MainFormStandIn(kPassword);
     }
     ~World()
     {

@@ -34,12 +34,6 @@ const QString kPassword = QStringLiteral("contraseña de los reportes en banda")
 const QString kLog = QStringLiteral("C:\\Zelmor\\Tolp\\nm\\wrk\\ZNmVemdo.Err");
 constexpr int kCompany = 7; // holds only the bench's accounts
 
-const char* kFormaSustituta = R"(object FrmNmVemdo: TDataModule
-  object DCOMCnction: SDCOMConnection
-    ServerName = 'ZNmVemdo.ZNmVemdoDmr'
-  end
-end
-)";
 
 void Must(bool ok, const QString& what)
 {
@@ -60,13 +54,9 @@ public:
         Application()->SetTag(1);
         Application()->CreateForm(DtmGnLibre);
         Application()->CreateForm(DtmNmVemdo);
-        forma = new TDataModule(Application());
-        ReadDescription(forma, QString::fromUtf8(kFormaSustituta), QStringLiteral("FrmNmVemdo.dfm"));
-        connection = qobject_cast<SDCOMConnection*>(forma->FindComponent(QStringLiteral("DCOMCnction")));
-        zclient::ConnectionSettings login;
-        login.user = zserver::kDemoLogin;
-        login.password = kPassword;
-        connection->SetSettings(login);
+        TDCOMConnection* dcom = nullptr;
+        forma = zbench::MainFormStandIn(kPassword, &dcom);
+        connection = qobject_cast<SDCOMConnection*>(dcom);
         Application()->CreateForm(FrmRptErr);
         Application()->CreateForm(RptNmVemdo);
         Printer()->setOutputFileName(Printed());

@@ -242,13 +242,15 @@ QString TQRSysData::PrintText() const
 {
     const TQuickRep* report = Report();
     const QDateTime moment = report && report->RunStarted().isValid() ? report->RunStarted() : QDateTime::currentDateTime();
+    // A blank process format prints dates as the platform shows them.
+    const QString dateFormat = ShortDateFormat().isEmpty() ? QStringLiteral("dd/MM/yyyy") : ShortDateFormat();
     QString value;
     switch (FData) {
     case qrsPageNumber: value = QString::number(report ? report->PageNumber() : 0); break;
-    case qrsDate: value = moment.date().toString(ShortDateFormat()); break;
+    case qrsDate: value = moment.date().toString(dateFormat); break;
     case qrsTime: value = moment.time().toString(QStringLiteral("hh:mm:ss")); break;
     case qrsDateTime:
-        value = moment.date().toString(ShortDateFormat()) + QLatin1Char(' ') + moment.time().toString(QStringLiteral("hh:mm:ss"));
+        value = moment.date().toString(dateFormat) + QLatin1Char(' ') + moment.time().toString(QStringLiteral("hh:mm:ss"));
         break;
     case qrsReportTitle: value = report ? report->ReportTitle() : QString(); break;
     case qrsDetailCount: value = QString::number(report ? report->DetailCount() : 0); break;

@@ -109,14 +109,17 @@ TEST_F(Maestro, ADerivedReportWithOnlyDatasetTitleAndDescriptionPrintsTheFrame)
 {
     filas->Cuantas = 3;
     filas->Open();
+    const QString formatoAntes = ShortDateFormat();
+    SetShortDateFormat(QStringLiteral("dd/MM/yyyy"));
     const TPreparedReport r = rpt->QCKReporte->Prepare();
+    SetShortDateFormat(formatoAntes);
     ASSERT_EQ(r.Pages.size(), 1);
     const TReportPage& p = r.Pages[0];
     const QDateTime inicio = rpt->QCKReporte->RunStarted();
     EXPECT_EQ(ReportPageTexts(p),
               (QStringList{// page header: the company items print nothing while QryEmpresa is closed
                            "Título de prueba", "NIT:", "Descripción de prueba", "1", "Página:", "Fecha:", "Hora:",
-                           inicio.time().toString("hh:mm:ss"), inicio.date().toString(ShortDateFormat()),
+                           inicio.time().toString("hh:mm:ss"), inicio.date().toString("dd/MM/yyyy"),
                            // column header
                            "Usuario", "Hora", "Op.",
                            // three detail bands print nothing; the summary counts them

@@ -2,7 +2,7 @@
 
 #include "AppServer.h"
 #include "Application.h"
-#include "Descriptions.h"
+#include "MainFormStandIn.h"
 #include "Printers.h"
 
 #include <QFile>
@@ -13,14 +13,6 @@ namespace ztest {
 
 namespace {
 const QString kPassword = QStringLiteral("contraseña de los reportes");
-
-const char* kFormaSustituta = R"(object FrmNmVemdo: TDataModule
-  object DCOMCnction: SDCOMConnection
-    ServerGUID = '{B26DE8BA-55DD-4C87-A4EF-C6529CE2FE98}'
-    ServerName = 'ZNmVemdo.ZNmVemdoDmr'
-  end
-end
-)";
 } // namespace
 
 void Reportes::SetUp()
@@ -34,14 +26,10 @@ void Reportes::SetUp()
 
     Application()->CreateForm(DtmGnLibre);
     Application()->CreateForm(DtmNmVemdo);
-    forma = new TDataModule(Application());
-    ReadDescription(forma, QString::fromUtf8(kFormaSustituta), QStringLiteral("FrmNmVemdo.dfm"));
-    connection = qobject_cast<SDCOMConnection*>(forma->FindComponent(QStringLiteral("DCOMCnction")));
+    const MainFormStandIn principal = CreateMainFormStandIn(kPassword);
+    forma = principal.form;
+    connection = qobject_cast<SDCOMConnection*>(principal.connection);
     ASSERT_NE(connection, nullptr);
-    zclient::ConnectionSettings settings;
-    settings.user = zserver::kDemoLogin;
-    settings.password = kPassword;
-    connection->SetSettings(settings);
     Application()->CreateForm(FrmRptErr);
     Application()->CreateForm(RptNmVemdo);
 }

@@ -403,6 +403,11 @@ TEST_F(Reporte, SystemDataPrintsTheRunsDateAndTimeWithTheShortDateFormat)
     ASSERT_EQ(r.Pages.size(), 1);
     EXPECT_EQ(Textos(r.Pages[0], QStringLiteral("Fecha")), QStringList{rep->RunStarted().date().toString("yyyy-MM-dd")});
     EXPECT_EQ(Textos(r.Pages[0], QStringLiteral("Hora")), QStringList{rep->RunStarted().time().toString("hh:mm:ss")});
+    // A blank format prints the date as the platform shows dates.
+    SetShortDateFormat(QString());
+    const TPreparedReport blanco = rep->Prepare();
+    SetShortDateFormat(antes);
+    EXPECT_EQ(Textos(blanco.Pages[0], QStringLiteral("Fecha")), QStringList{rep->RunStarted().date().toString("dd/MM/yyyy")});
 }
 
 TEST(Filtros, AreOfferedWhileTheyExist)
