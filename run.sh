@@ -10,7 +10,8 @@ source scripts/common.sh
 
 ensure_packages
 BUILD="${BUILD_DIR:-build}"
-build_tree "$BUILD"
+# The host and what it loads (module, application server), no test program.
+build_tree "$BUILD" zhost
 
 # The embedded demo database keeps its user's password in a file of its own
 # (0600). With no password setting, log in with that file; before the first

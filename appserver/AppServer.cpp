@@ -19,29 +19,56 @@ void RemoteDataModule::RequireLogin() const
         throw EDatabaseError(QStringLiteral("Debe iniciar sesión en el servidor de aplicaciones %1").arg(kProgId));
 }
 
+template <typename F>
+auto RemoteDataModule::Serve(F&& request) -> decltype(request())
+{
+    try {
+        return request();
+    } catch (const ELostConnection&) {
+        // A read can always run again; a write only because the lost
+        // connection took its uncommitted transaction with it (a commit that
+        // may have happened raises ECommitUncertain instead).
+        FDb->Reconnect();
+        return request();
+    }
+}
+
 zclient::LoginResult RemoteDataModule::Login(const QString& user, const QString& password)
 {
     FUser.reset();
-    FUser = CheckLogin(*FDb, user, password);
-    return *FUser;
+    zclient::LoginResult result = Serve([&] { return CheckLogin(*FDb, user, password); });
+    if (!Serve([&] { return FDb->Writable(); }))
+        result.warning = FDb->GetDialect() == Dialect::SQLite
+            ? QStringLiteral("La base de datos %1 es de solo lectura: puede consultar los datos, pero no se podrá "
+                             "guardar ningún cambio")
+                  .arg(FDb->Settings().sqliteFile)
+            : QStringLiteral("La base de datos PostgreSQL está en modo de solo lectura: puede consultar los datos, "
+                             "pero no se podrá guardar ningún cambio");
+    FUser = result;
+    return result;
 }
 
 zclient::DataPacket RemoteDataModule::Open(const QString& provider, const QString& commandText,
                                            const zclient::ParamList& params)
 {
     RequireLogin();
-    return OpenProvider(*FDb, provider, commandText, params);
+    return Serve([&] { return OpenProvider(*FDb, provider, commandText, params); });
 }
 
 void RemoteDataModule::ApplyDelta(const QString& provider, const zclient::Delta& delta)
 {
     RequireLogin();
-    ApplyProviderDelta(*FDb, provider, delta);
+    Serve([&] { ApplyProviderDelta(*FDb, provider, delta); });
 }
 
 QVariant RemoteDataModule::Call(const QString& method, const QVariantList& args)
 {
     RequireLogin();
+    return Serve([&] { return CallMethod(method, args); });
+}
+
+QVariant RemoteDataModule::CallMethod(const QString& method, const QVariantList& args)
+{
     if (method.compare(QLatin1String("BuscarPathProgramaArreglo"), Qt::CaseInsensitive) == 0)
         return BuscarPathProgramaArreglo(*FDb, args);
     if (method.compare(QLatin1String("LeerNota"), Qt::CaseInsensitive) == 0)

@@ -43,6 +43,11 @@ public:
 
 private:
     void RequireLogin() const;
+    // Runs a request; when it finds the connection broken (nothing of it
+    // committed), reconnects once and runs it again.
+    template <typename F>
+    auto Serve(F&& request) -> decltype(request());
+    QVariant CallMethod(const QString& method, const QVariantList& args);
 
     std::unique_ptr<Database> FDb;
     std::optional<zclient::LoginResult> FUser;

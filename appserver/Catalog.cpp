@@ -167,11 +167,11 @@ TableDef SvProgr()
     return t;
 }
 
-// Notes of the notes button: one per form and key value.
+// Notes of the notes button: one per company, form and key value.
 TableDef SvNotas()
 {
     TableDef t{QStringLiteral("SV_NOTAS"),
-               {Vt("NOM_FORM", 60, Req | Key), Vt("VAL_LLAV", 255, Req | Key), Vt("TEX_NOTA", kNoteSize, Req),
+               {Si("COD_EMPR", Req | Key), Vt("NOM_FORM", 60, Req | Key), Vt("VAL_LLAV", 255, Req | Key), Vt("TEX_NOTA", kNoteSize, Req),
                 Ft("ACT_USUA", 8), Dt("ACT_HORA")}};
     t.serverOwn = true;
     return t;

@@ -1,12 +1,16 @@
 #include "Database.h"
 
+#include "Failures.h"
+#include "PrivateFiles.h"
 #include "SqlText.h"
 #include "WinPaths.h"
 
 #include <QFileInfo>
 #include <QMutex>
+#include <QRegularExpression>
 
 #include <atomic>
+#include <sqlite3.h>
 
 namespace zserver {
 
@@ -15,22 +19,23 @@ QMutex gDefaultMutex;
 std::optional<DatabaseSettings> gDefaultOverride;
 std::atomic<quint64> gConnectionCounter{0};
 
-QString CleanDbText(const QSqlError& error)
+// A failed statement: a broken connection (PostgreSQL reports it through the
+// driver's state) or the database's refusal, worded by Failures.
+[[noreturn]] void RaiseFailure(const QSqlDatabase& db, const QSqlError& error)
 {
-    QString text = error.databaseText().trimmed();
-    if (text.isEmpty())
-        text = error.text().trimmed();
-    // PostgreSQL: "ERROR:  message\nDETAIL: ...\n(23505)"; the first line is
-    // the message a user can read.
-    if (text.startsWith(QStringLiteral("ERROR:")))
-        text = text.mid(6).trimmed();
-    const qsizetype nl = text.indexOf(u'\n');
-    if (nl > 0)
-        text = text.left(nl).trimmed();
-    return text;
+    if (db.driverName() == QLatin1String("QPSQL") && !db.isOpen())
+        throw ELostConnection(QStringLiteral("Se perdió la conexión con el servidor PostgreSQL; inténtelo de nuevo"));
+    throw ESqlError(FailureCause(db, error), error);
 }
 
 int SqliteCode(const QSqlError& error) { return error.nativeErrorCode().toInt(); }
+
+// SQLite opened the file read-only: its mode or its disk refuse writing.
+bool SqliteReadOnly(const QSqlDatabase& db)
+{
+    sqlite3* handle = SqliteHandle(db);
+    return handle && sqlite3_db_readonly(handle, "main") == 1;
+}
 } // namespace
 
 QString DefaultSqliteFile() { return ZelmorRoot() + QStringLiteral("/db/ZNmVemdo.sqlite"); }
@@ -47,6 +52,9 @@ DatabaseSettings DefaultDatabaseSettings()
     if (!pg.isEmpty()) {
         s.dialect = Dialect::PostgreSQL;
         s.connection = pg;
+        const QString role = qEnvironmentVariable("ZNM_DATABASE_READ_ROLE").trimmed();
+        if (!role.isEmpty())
+            s.readRole = role;
     } else {
         s.dialect = Dialect::SQLite;
         s.sqliteFile = DefaultSqliteFile();
@@ -82,6 +90,14 @@ bool ESqlError::IsConstraintViolation() const
     return (SqliteCode(FError) & 0xff) == 19;
 }
 
+bool ESqlError::IsAccessDenied() const
+{
+    const QString code = FError.nativeErrorCode();
+    if (code.size() == 5)
+        return code == QLatin1String("42501");
+    return (SqliteCode(FError) & 0xff) == SQLITE_AUTH;
+}
+
 Database::Database(const DatabaseSettings& settings) : FSettings(settings), FThread(QThread::currentThread())
 {
     const quint64 id = ++gConnectionCounter;
@@ -90,24 +106,31 @@ Database::Database(const DatabaseSettings& settings) : FSettings(settings), FThr
     if (FSettings.dialect == Dialect::SQLite) {
         if (FSettings.sqliteFile.isEmpty())
             throw EDatabaseError(QStringLiteral("No se indicó el archivo de la base de datos"));
-        ForceDirectories(QFileInfo(FSettings.sqliteFile).absolutePath());
+        ForcePrivateDirectory(QFileInfo(FSettings.sqliteFile).absolutePath());
+        EnsurePrivateFile(FSettings.sqliteFile, QStringLiteral("la base de datos"));
     } else if (FSettings.connection.trimmed().isEmpty()) {
         throw EDatabaseError(QStringLiteral("No se indicó la conexión con PostgreSQL"));
+    } else if (!QRegularExpression(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$")).match(FSettings.readRole).hasMatch()) {
+        throw EDatabaseError(QStringLiteral("El nombre del rol de lectura de PostgreSQL no es válido: %1").arg(FSettings.readRole));
     }
-    OpenConnection(FWriterName, false);
+    Writer();
 }
 
 Database::~Database()
 {
-    for (const QString& name : {FWriterName, FReaderName}) {
-        if (!QSqlDatabase::contains(name))
-            continue;
-        {
-            QSqlDatabase db = QSqlDatabase::database(name, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(name);
+    CloseConnection(FReaderName);
+    CloseConnection(FWriterName);
+}
+
+void Database::CloseConnection(const QString& name)
+{
+    if (!QSqlDatabase::contains(name))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        db.close();
     }
+    QSqlDatabase::removeDatabase(name);
 }
 
 void Database::CheckThread() const
@@ -132,29 +155,37 @@ QSqlDatabase Database::OpenConnection(const QString& name, bool readOnly)
                                       : QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
     } else {
         // The whole libpq connection string goes through unchanged; the
-        // string may hold a password, so it is never shown.
-        db.setConnectOptions(FSettings.connection);
+        // string may hold a password, so it is never shown. A later key wins
+        // in libpq: the reader logs in as the read role.
+        db.setConnectOptions(readOnly ? FSettings.connection + QStringLiteral(" user=") + FSettings.readRole
+                                      : FSettings.connection);
     }
     if (!db.open()) {
-        const QString why = CleanDbText(db.lastError());
+        const QString why = FailureCause(db, db.lastError());
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(name);
         throw EDatabaseError(sqlite ? QStringLiteral("No se pudo abrir la base de datos %1: %2")
                                           .arg(FSettings.sqliteFile, why)
-                                    : QStringLiteral("No se pudo conectar con la base de datos PostgreSQL: %1")
+                                    : QStringLiteral("No se pudo conectar con la base de datos PostgreSQL (el "
+                                                     "servidor no responde o rechazó la conexión): %1")
                                           .arg(why));
     }
     try {
         if (sqlite && !readOnly) {
             // Per-row posts are the clients' design: WAL with NORMAL sync
-            // makes each small transaction cheap and still crash-safe.
-            ExecSql(db, QStringLiteral("PRAGMA journal_mode=WAL"));
-            ExecSql(db, QStringLiteral("PRAGMA synchronous=NORMAL"));
+            // makes each small transaction cheap and still crash-safe. A
+            // read-only file opens all the same and keeps its journal mode.
+            if (!SqliteReadOnly(db)) {
+                ExecSql(db, QStringLiteral("PRAGMA journal_mode=WAL"));
+                ExecSql(db, QStringLiteral("PRAGMA synchronous=NORMAL"));
+            }
         } else if (sqlite) {
             ExecSql(db, QStringLiteral("PRAGMA query_only=ON"));
         } else if (readOnly) {
             ExecSql(db, QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
         }
+        if (readOnly)
+            FReadGuard = ReadGuard::Apply(db, FSettings.dialect);
     } catch (...) {
         db.close();
         db = QSqlDatabase();
@@ -167,7 +198,11 @@ QSqlDatabase Database::OpenConnection(const QString& name, bool readOnly)
 QSqlDatabase Database::Writer()
 {
     CheckThread();
-    return QSqlDatabase::database(FWriterName, false);
+    if (!FWriterOpen) {
+        OpenConnection(FWriterName, false);
+        FWriterOpen = true;
+    }
+    return Usable(FWriterName);
 }
 
 QSqlDatabase Database::Reader()
@@ -177,14 +212,52 @@ QSqlDatabase Database::Reader()
         OpenConnection(FReaderName, true);
         FReaderOpen = true;
     }
-    return QSqlDatabase::database(FReaderName, false);
+    return Usable(FReaderName);
+}
+
+QSqlDatabase Database::Usable(const QString& name) const
+{
+    QSqlDatabase db = QSqlDatabase::database(name, false);
+    if (!db.isOpen())
+        RaiseFailure(db, QSqlError());
+    return db;
+}
+
+void Database::Reconnect()
+{
+    CheckThread();
+    CloseConnection(FReaderName);
+    FReaderOpen = false;
+    FReadGuard.reset();
+    CloseConnection(FWriterName);
+    FWriterOpen = false;
+    Writer();
+}
+
+bool Database::Writable()
+{
+    QSqlDatabase db = Writer();
+    if (FSettings.dialect == Dialect::SQLite)
+        return !SqliteReadOnly(db);
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT current_setting('transaction_read_only')")) || !q.next())
+        RaiseFailure(db, q.lastError());
+    return q.value(0).toString() != QLatin1String("on");
+}
+
+ReadGuard::Refusal Database::ReadRefusal() const { return FReadGuard ? FReadGuard->LastRefusal() : ReadGuard::Refusal(); }
+
+void Database::ClearReadRefusal()
+{
+    if (FReadGuard)
+        FReadGuard->ClearRefusal();
 }
 
 void ExecSql(QSqlDatabase db, const QString& sql)
 {
     QSqlQuery q(db);
     if (!q.exec(sql))
-        throw ESqlError(CleanDbText(q.lastError()), q.lastError());
+        RaiseFailure(db, q.lastError());
 }
 
 BoundStatement::BoundStatement(QSqlDatabase db, const QString& sql) : FDb(std::move(db))
@@ -220,11 +293,11 @@ QSqlQuery& BoundStatement::Exec()
     FQuery.emplace(FDb);
     FQuery->setForwardOnly(true);
     if (!FQuery->prepare(FPositional))
-        throw ESqlError(CleanDbText(FQuery->lastError()), FQuery->lastError());
+        RaiseFailure(FDb, FQuery->lastError());
     for (const QString& p : FPlaceholders)
         FQuery->addBindValue(FValues.value(p.toUpper()));
     if (!FQuery->exec())
-        throw ESqlError(CleanDbText(FQuery->lastError()), FQuery->lastError());
+        RaiseFailure(FDb, FQuery->lastError());
     return *FQuery;
 }
 
@@ -247,7 +320,16 @@ Transaction::~Transaction()
 
 void Transaction::Commit()
 {
-    ExecSql(FDb.Writer(), QStringLiteral("COMMIT"));
+    // A connection found broken before the COMMIT is sent committed nothing.
+    QSqlDatabase writer = FDb.Writer();
+    try {
+        ExecSql(writer, QStringLiteral("COMMIT"));
+    } catch (const ELostConnection&) {
+        FDone = true;
+        throw ECommitUncertain(QStringLiteral("Se perdió la conexión con la base de datos mientras se confirmaba el "
+                                              "cambio: no se sabe si quedó guardado. Vuelva a consultar los datos "
+                                              "antes de repetirlo"));
+    }
     FDone = true;
 }
 

@@ -4,6 +4,7 @@
 // that can only read.
 
 #include "Catalog.h"
+#include "ReadGuard.h"
 #include "SysUtils.h"
 
 #include <QSqlDatabase>
@@ -13,6 +14,7 @@
 #include <QThread>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 
 namespace zserver {
@@ -21,6 +23,9 @@ struct DatabaseSettings {
     Dialect dialect = Dialect::SQLite;
     QString sqliteFile; // SQLite: the database file, made on first use
     QString connection; // PostgreSQL: libpq "key=value ..." connection string
+    // PostgreSQL: the role the read-only connection logs in as (the same
+    // connection string with this user), the one that runs clients' SQL.
+    QString readRole = QStringLiteral("znm_lectura");
 };
 
 // <ZelmorRoot()>/db/ZNmVemdo.sqlite
@@ -32,6 +37,21 @@ DatabaseSettings DefaultDatabaseSettings();
 // Replaces the default for this process (tools and tests); nullopt clears it.
 void SetDefaultDatabaseSettings(std::optional<DatabaseSettings> settings);
 
+// The connection to the database broke (the PostgreSQL server stopped or
+// restarted) before the statement could run to its end. Whatever transaction
+// was open is lost, so nothing of it was committed.
+class ELostConnection : public EDatabaseError {
+public:
+    using EDatabaseError::EDatabaseError;
+};
+
+// The connection broke while a COMMIT was on its way: the change may or may
+// not have been saved, so it must not be repeated blindly.
+class ECommitUncertain : public EDatabaseError {
+public:
+    using EDatabaseError::EDatabaseError;
+};
+
 // A failure reported by the database, with the driver's error kept for
 // telling a duplicate key or a read-only refusal from other failures.
 class ESqlError : public EDatabaseError {
@@ -41,6 +61,8 @@ public:
     bool IsUniqueViolation() const;
     bool IsReadOnlyViolation() const;
     bool IsConstraintViolation() const;
+    // The database refused the statement access to a table or function.
+    bool IsAccessDenied() const;
 
 private:
     QSqlError FError;
@@ -60,17 +82,33 @@ public:
     Dialect GetDialect() const { return FSettings.dialect; }
     const DatabaseSettings& Settings() const { return FSettings; }
     QSqlDatabase Writer();
-    // Opened on first use: SQLite read-only, PostgreSQL read-only session.
+    // Opened on first use: SQLite read-only, PostgreSQL read-only session as
+    // the read role; guarded so clients' SQL reads only the clients' tables.
     QSqlDatabase Reader();
+    // Closes both connections and opens the writing one again (the reading
+    // one on its next use). Raises EDatabaseError naming the cause when the
+    // database cannot be reached.
+    void Reconnect();
+    // False for a read-only SQLite file or a read-only PostgreSQL session.
+    bool Writable();
+    // What the read connection's guard refused since it was last cleared
+    // (SQLite; empty on PostgreSQL, where the role's rights refuse).
+    ReadGuard::Refusal ReadRefusal() const;
+    void ClearReadRefusal();
 
 private:
     void CheckThread() const;
     QSqlDatabase OpenConnection(const QString& name, bool readOnly);
+    void CloseConnection(const QString& name);
+    // The open connection by name; raises ELostConnection when it broke.
+    QSqlDatabase Usable(const QString& name) const;
 
     DatabaseSettings FSettings;
     QString FWriterName;
     QString FReaderName;
+    bool FWriterOpen = false;
     bool FReaderOpen = false;
+    std::unique_ptr<ReadGuard> FReadGuard;
     QThread* FThread;
 };
 
@@ -84,7 +122,8 @@ public:
     void Bind(const QString& name, const QVariant& value);
     // Values for names the statement does not hold are then ignored.
     void AllowUnusedValues() { FAllowUnused = true; }
-    // Runs the statement; raises ESqlError with the database's message.
+    // Runs the statement; raises ESqlError with the cause of a failure, or
+    // ELostConnection when the connection broke.
     QSqlQuery& Exec();
     const QStringList& Placeholders() const { return FPlaceholders; }
 
@@ -99,7 +138,7 @@ private:
 
 // One transaction on the writing connection; rolled back unless committed.
 // SQLite takes the write lock at the start, so a check made inside holds
-// until the commit.
+// until the commit. A connection lost at the commit raises ECommitUncertain.
 class Transaction {
 public:
     explicit Transaction(Database& db);
@@ -113,7 +152,8 @@ private:
     bool FDone = false;
 };
 
-// Runs a statement without parameters; raises ESqlError.
+// Runs a statement without parameters; raises ESqlError, or ELostConnection
+// when the connection broke.
 void ExecSql(QSqlDatabase db, const QString& sql);
 
 } // namespace zserver

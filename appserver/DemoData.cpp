@@ -1,13 +1,16 @@
 #include "DemoData.h"
 
 #include "Deltas.h"
+#include "Failures.h"
 #include "Login.h"
+#include "PrivateFiles.h"
 #include "WinPaths.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sodium.h>
 #include <unistd.h>
@@ -44,17 +47,19 @@ QString GeneratePassword()
 // Created with mode 0600 from the start, so it is never readable by others.
 void WriteSecretFile(const QString& path, const QString& secret)
 {
-    ForceDirectories(QFileInfo(path).absolutePath());
+    ForcePrivateDirectory(QFileInfo(path).absolutePath());
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
-        throw EInOutError(QStringLiteral("No se pudo crear el archivo de contraseña %1").arg(path));
+        throw EInOutError(QStringLiteral("No se pudo crear el archivo de contraseña %1: %2").arg(path, SystemCause(errno)));
     const QByteArray bytes = secret.toUtf8() + '\n';
-    const bool ok = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    const ssize_t written = ::write(fd, bytes.constData(), size_t(bytes.size()));
+    // A short write means the disk filled up.
+    const int error = written < 0 ? errno : ENOSPC;
     ::close(fd);
-    if (!ok) {
+    if (written != bytes.size()) {
         QFile::remove(path);
-        throw EInOutError(QStringLiteral("No se pudo escribir el archivo de contraseña %1").arg(path));
+        throw EInOutError(QStringLiteral("No se pudo escribir el archivo de contraseña %1: %2").arg(path, SystemCause(error)));
     }
 }
 
@@ -297,8 +302,10 @@ public:
                               Flow{"25050501", "SALARIOS POR PAGAR"}, Flow{"23700501", "APORTES EPS"}})
             Row("VI_CFLUJ", {{"COD_EMPR", 1}, {"COD_CUEN", f.code}, {"NOM_CUEN", QString::fromUtf8(f.name)}});
 
-        // The accounting system's master: one account with a nature that the
-        // record rules refuse, and two that NM_CTACO already knows.
+        // The accounting system's master: of company 1, four accounts that
+        // NM_CTACO already knows (those the account definitions hold), two
+        // new ones (third parties "S" and "N") and one with a nature that the
+        // record rules refuse.
         struct Master {
             int company, serial;
             const char *code, *name, *nature, *thirdParty, *costCentre;
@@ -324,7 +331,7 @@ public:
                              {"CUE_MCCO", m.costCentre},
                              {"CUE_MPRO", "N"},
                              {"CUE_MARE", "N"}});
-        for (const char* code : {"510506", "250505"})
+        for (const char* code : {"510506", "510527", "250505", "237005"})
             Row("NM_CTACO", {{"COD_EMPR", 1}, {"COD_CUEN", code}});
     }
 

@@ -30,6 +30,14 @@ private:
 const QString kRefused = QStringLiteral("Usuario o contraseña incorrectos");
 } // namespace
 
+QString UnknownUserHash()
+{
+    // The hash, made with the interactive limits, of 32 random bytes that
+    // were thrown away: no password matches it.
+    return QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$w/3nHePgKhtKjvGu2J3ObQ$"
+                          "hVRpwBXanzh9SuoryU0E/gmf9AVq9vJtt4cOH4j1P/U");
+}
+
 QString HashPassword(const QString& password, HashCost cost)
 {
     EnsureSodium();
@@ -82,17 +90,21 @@ zclient::LoginResult CheckLogin(Database& db, const QString& login, const QStrin
                                                   "WHERE UPPER(LOG_USUA) = UPPER(:LOG)"));
     st.Bind(QStringLiteral("LOG"), login);
     QSqlQuery& q = st.Exec();
-    if (!q.next())
-        throw EDatabaseError(kRefused);
+    // An unknown user costs one verification too, so the time taken does
+    // not tell which users exist.
+    const bool known = q.next();
     zclient::LoginResult result;
-    result.userCode = q.value(0).toString();
-    result.userType = q.value(1).toString();
-    result.audit = q.value(2).toString() == QLatin1String("S");
-    const QString hash = q.value(3).toString();
-    if (q.next())
-        throw EDatabaseError(QStringLiteral("El usuario %1 está registrado más de una vez").arg(login));
-    if (!VerifyPassword(hash, password))
+    if (known) {
+        result.userCode = q.value(0).toString();
+        result.userType = q.value(1).toString();
+        result.audit = q.value(2).toString() == QLatin1String("S");
+    }
+    const QString hash = known ? q.value(3).toString() : UnknownUserHash();
+    const bool twice = known && q.next();
+    if (!VerifyPassword(hash, password) || !known)
         throw EDatabaseError(kRefused);
+    if (twice)
+        throw EDatabaseError(QStringLiteral("El usuario %1 está registrado más de una vez").arg(login));
     return result;
 }
 

@@ -18,12 +18,16 @@ enum class HashCost { Interactive, Minimum };
 
 QString HashPassword(const QString& password, HashCost cost = HashCost::Interactive);
 bool VerifyPassword(const QString& hash, const QString& password);
+// A fixed hash with the interactive limits that no password matches.
+QString UnknownUserHash();
 
 // Adds a user; raises EDatabaseError when the login exists or the password is empty.
 void AddUser(Database& db, const UserRecord& user, const QString& password, HashCost cost = HashCost::Interactive);
 
 // Checks the password against the stored hash; raises EDatabaseError
 // "Usuario o contraseña incorrectos" for an unknown user or a wrong password.
+// An unknown user's password is checked against UnknownUserHash, so both
+// refusals take the time of one verification.
 zclient::LoginResult CheckLogin(Database& db, const QString& login, const QString& password);
 
 } // namespace zserver

@@ -101,16 +101,23 @@ zclient::DataPacket OpenProvider(Database& db, const QString& provider, const QS
         // The statement outlives the read transaction: PostgreSQL releases
         // its prepared statement only outside a failed transaction.
         BoundStatement st(db.Reader(), sql);
+        db.ClearReadRefusal();
         st.AllowUnusedValues();
         for (const zclient::ParamValue& param : params)
             st.Bind(param.name, ToDbParameter(param.value));
         ReadScope scope(db);
         return ReadPacket(st.Exec(), table);
     } catch (const ESqlError& e) {
-        if (e.IsReadOnlyViolation())
+        const ReadGuard::Refusal refused = db.ReadRefusal();
+        if (refused.write || e.IsReadOnlyViolation())
             throw EDatabaseError(QStringLiteral("El proveedor %1 es de solo lectura: la sentencia intentó modificar "
                                                 "datos y fue rechazada")
                                      .arg(p.name));
+        if (!refused.what.isEmpty())
+            throw EDatabaseError(QStringLiteral("El proveedor %1 no da acceso a %2").arg(p.name, refused.what));
+        if (e.IsAccessDenied())
+            throw EDatabaseError(QStringLiteral("El proveedor %1 no da acceso a lo que pide la consulta (%2)")
+                                     .arg(p.name, e.Error().databaseText().section(u'\n', 0, 0).trimmed()));
         throw EDatabaseError(QStringLiteral("Error en la consulta del proveedor %1: %2").arg(p.name, e.Message()));
     }
 }

@@ -52,6 +52,24 @@ bool HasRemoteFunction(const QString& name)
     return r.functions.contains(name.toUpper());
 }
 
+ScopedRemoteFunction::ScopedRemoteFunction(const QString& name, RemoteFunction function) : FName(name.toUpper())
+{
+    Registry& r = Functions();
+    QMutexLocker lock(&r.mutex);
+    FPrevious = r.functions.value(FName);
+    r.functions.insert(FName, std::move(function));
+}
+
+ScopedRemoteFunction::~ScopedRemoteFunction()
+{
+    Registry& r = Functions();
+    QMutexLocker lock(&r.mutex);
+    if (FPrevious)
+        r.functions.insert(FName, std::move(FPrevious));
+    else
+        r.functions.remove(FName);
+}
+
 RemoteAnswer RunRemoteFunction(Database& db, const QString& name, const QVariantList& params)
 {
     RemoteFunction function;

@@ -24,6 +24,21 @@ using RemoteFunction = std::function<RemoteAnswer(Database& db, const QVariantLi
 // to case. "ConsumoWeb" is registered when the library loads.
 void RegisterRemoteFunction(const QString& name, RemoteFunction function);
 bool HasRemoteFunction(const QString& name);
+
+// Puts a function under a name for as long as it lives and then gives the
+// name back the function it had, so a test can answer "ConsumoWeb" itself
+// without changing it for the tests that follow.
+class ScopedRemoteFunction {
+public:
+    ScopedRemoteFunction(const QString& name, RemoteFunction function);
+    ~ScopedRemoteFunction();
+    ScopedRemoteFunction(const ScopedRemoteFunction&) = delete;
+    ScopedRemoteFunction& operator=(const ScopedRemoteFunction&) = delete;
+
+private:
+    QString FName;
+    RemoteFunction FPrevious;
+};
 RemoteAnswer RunRemoteFunction(Database& db, const QString& name, const QVariantList& params);
 // The answer as it travels through IAppServer::Call: a map with "result"
 // (int), "message" (text) and "value".

@@ -1,6 +1,7 @@
 #include "Schema.h"
 
 #include "DemoData.h"
+#include "ReadGuard.h"
 
 namespace zserver {
 
@@ -38,12 +39,19 @@ void CreateSchema(Database& db)
     BoundStatement st(db.Writer(), QStringLiteral("INSERT INTO SV_ESQUE (NUM_VERS) VALUES (:V)"));
     st.Bind(QStringLiteral("V"), kSchemaVersion);
     st.Exec();
+    if (db.GetDialect() == Dialect::PostgreSQL)
+        GrantClientReads(db.Writer(), db.Settings().readRole);
 }
 
-void EnsureDatabase(Database& db, bool withDemoData)
+namespace {
+void MakeDatabase(Database& db, bool withDemoData)
 {
-    if (SchemaExists(db))
+    if (SchemaExists(db)) {
+        // A database made before the read role existed gets its grants.
+        if (db.GetDialect() == Dialect::PostgreSQL)
+            GrantClientReads(db.Writer(), db.Settings().readRole);
         return;
+    }
     // Settled before the transaction: it may write the generated password file.
     const QString password = withDemoData ? DemoPassword() : QString();
     Transaction tx(db);
@@ -55,6 +63,18 @@ void EnsureDatabase(Database& db, bool withDemoData)
     if (withDemoData)
         LoadDemoData(db, password);
     tx.Commit();
+}
+} // namespace
+
+void EnsureDatabase(Database& db, bool withDemoData)
+{
+    try {
+        MakeDatabase(db, withDemoData);
+    } catch (const ESqlError& e) {
+        const QString where = db.GetDialect() == Dialect::SQLite ? db.Settings().sqliteFile
+                                                                 : QStringLiteral("PostgreSQL");
+        throw EDatabaseError(QStringLiteral("No se pudo crear la base de datos %1: %2").arg(where, e.Message()));
+    }
 }
 
 } // namespace zserver

@@ -1,15 +1,22 @@
 // The account records through the data module, its client dataset and the
 // in-process application server, against plain Qt SQL on the same SQLite
 // file: opening and reading a company's 10,000 accounts, and 2,000 single
-// posts (one transaction each) against 2,000 autocommit INSERTs.
+// posts (one transaction each) against 2,000 autocommit INSERTs; and
+// scrolling the grid through the 10,000 accounts with the record rules and
+// display names bound, against the same with them unbound.
 #include "AppServer.h"
 #include "BenchDemo.h"
 #include "Application.h"
+#include "DBGrids.h"
 #include "DNmVemdo.h"
+#include "DataSource.h"
 #include "Descriptions.h"
+#include "Forms.h"
 #include "SDCOMConnection.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QPixmap>
+#include <QTableView>
 #include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -111,6 +118,14 @@ public:
             Check(q.exec(), q);
         }
         plain.commit();
+        // The read company's schemes, so its scheme names are found.
+        for (int scheme = 1; scheme <= 3; ++scheme)
+            Check(q.exec(QStringLiteral("INSERT INTO NM_PILGO (COD_EMPR, COD_CONT, NOM_CONT, MAN_CLAV) "
+                                        "VALUES (%1, %2, 'ESQUEMA %2', '%3')")
+                             .arg(kReadCompany)
+                             .arg(scheme)
+                             .arg(scheme == 2 ? u'N' : u'S')),
+                  q);
 
         zserver::SetDefaultDatabaseSettings(settings);
         Application()->CreateForm(DtmNmVemdo);
@@ -118,6 +133,8 @@ public:
     }
     ~World()
     {
+        if (gridForm)
+            gridForm->Free();
         FreeAndNil(DtmNmVemdo);
         forma->Free();
         plain.close();
@@ -142,8 +159,60 @@ public:
         Check(q.exec(QStringLiteral("DELETE FROM NM_VEMDO WHERE COD_EMPR = %1").arg(kPostCompany)), q);
     }
 
+    // A window with a grid over the account records, as the main form shows them.
+    TDBGrid* Grid()
+    {
+        if (!gridForm) {
+            gridForm = Create<TForm>(Application());
+            gridForm->SetBounds(0, 0, 1024, 600);
+            auto* source = Create<TDataSource>(gridForm);
+            source->SetDataSet(DtmNmVemdo->QryNmVemdo);
+            grid = Create<TDBGrid>(gridForm);
+            grid->SetParent(gridForm);
+            grid->SetBounds(0, 0, 1000, 580);
+            for (const char* name : {"COD_CONT", "DtfNmbConta", "COD_CUEN", "NOM_CUEN", "MAN_CCOS", "MAN_TERC", "TIP_TERC",
+                                     "NIT_TERC", "OBS_ACUM", "DtfNmbEmpresa"})
+                grid->Columns()->AddColumn()->SetFieldName(QString::fromLatin1(name));
+            grid->SetDataSource(source);
+            gridForm->Show();
+            QApplication::processEvents();
+        }
+        return grid;
+    }
+
+    // The rules and names of the account records bound as the description
+    // binds them, or none at all.
+    void BindRules(bool on)
+    {
+        SClientDataSet* q = DtmNmVemdo->QryNmVemdo;
+        if (!saved) {
+            saved = true;
+            events = {q->AfterScroll, q->AfterInsert, q->AfterEdit, q->BeforePost, q->AfterCancel, q->OnNewRecord,
+                      q->OnCalcFields};
+            for (TField* f : q->Fields())
+                fieldEvents.append({f->OnValidate, f->OnChange});
+        }
+        TDataSetNotifyEvent none;
+        q->AfterScroll = on ? events[0] : none;
+        q->AfterInsert = on ? events[1] : none;
+        q->AfterEdit = on ? events[2] : none;
+        q->BeforePost = on ? events[3] : none;
+        q->AfterCancel = on ? events[4] : none;
+        q->OnNewRecord = on ? events[5] : none;
+        q->OnCalcFields = on ? events[6] : none;
+        for (int i = 0; i < q->FieldCount(); ++i) {
+            q->Fields()[i]->OnValidate = on ? fieldEvents[i].first : TFieldNotifyEvent();
+            q->Fields()[i]->OnChange = on ? fieldEvents[i].second : TFieldNotifyEvent();
+        }
+    }
+
     QTemporaryDir dir;
     zserver::DatabaseSettings settings;
+    TForm* gridForm = nullptr;
+    TDBGrid* grid = nullptr;
+    bool saved = false;
+    QList<TDataSetNotifyEvent> events;
+    QList<QPair<TFieldNotifyEvent, TFieldNotifyEvent>> fieldEvents;
     QSqlDatabase plain;
     TDataModule* forma = nullptr;
 };
@@ -234,16 +303,53 @@ void BM_Posts_PlainQtSql(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kPosts);
 }
 
+// Opens the company's accounts and moves through every one of them in the
+// grid; with range(0) 1 the grid draws its page at each step.
+void ScrollAccounts(benchmark::State& state, bool rules)
+{
+    const bool draw = state.range(0) != 0;
+    World& w = TheWorld();
+    TDBGrid* grid = w.Grid();
+    w.BindRules(rules);
+    Application()->SetTag(kReadCompany);
+    const int rowsBefore = grid->Model()->RowsRead();
+    for (auto _ : state) {
+        w.Accounts(kReadCompany);
+        SClientDataSet* q = DtmNmVemdo->QryNmVemdo;
+        int rows = 0;
+        for (q->First(); !q->Eof(); q->Next()) {
+            if (draw) {
+                QPixmap page = grid->View()->viewport()->grab();
+                benchmark::DoNotOptimize(page);
+            }
+            ++rows;
+        }
+        if (rows != kAccounts)
+            state.SkipWithError("wrong row count");
+    }
+    w.BindRules(true);
+    state.SetItemsProcessed(state.iterations() * kAccounts);
+    state.counters["grid_rows_read_per_step"] =
+        benchmark::Counter(double(grid->Model()->RowsRead() - rowsBefore) / double(state.iterations() * kAccounts));
+}
+
+void BM_ScrollAccounts_WithRules(benchmark::State& state) { ScrollAccounts(state, true); }
+void BM_ScrollAccounts_WithoutRules(benchmark::State& state) { ScrollAccounts(state, false); }
+
 BENCHMARK(BM_ReadAccounts_DataModule)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAccounts_PlainQtSql)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Posts_DataModule)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Posts_PlainQtSql)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ScrollAccounts_WithRules)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ScrollAccounts_WithoutRules)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

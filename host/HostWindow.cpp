@@ -2,9 +2,12 @@
 
 #include "Application.h"
 #include "Controls.h"
+#include "Forms.h"
 #include "Operations.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QResizeEvent>
@@ -65,12 +68,29 @@ bool HostWindow::StartModule(const HostOptions& o, const QString& password)
     if (!window)
         return false;
     FModuleWindow = window;
+    // One menu bar: the form's menus stand in the host's, before its own.
+    if (auto* form = qobject_cast<TForm*>(TControl::FindControl(window)))
+        form->MergeMenu(menuBar());
     window->setParent(FArea);
     window->move(0, 0);
     window->show();
     setWindowTitle(QStringLiteral("%1 - %2").arg(Application()->Title(), window->windowTitle()));
     ResizeModule();
     return true;
+}
+
+void HostWindow::closeEvent(QCloseEvent* event)
+{
+    auto* form = FModuleWindow && FModule.IsOpen() ? qobject_cast<TForm*>(TControl::FindControl(FModuleWindow))
+                                                   : nullptr;
+    bool canClose = true;
+    if (form && !Application()->Guard([&] { canClose = form->CloseQuery(); }))
+        canClose = false;
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void HostWindow::StopModule()
@@ -96,6 +116,11 @@ void HostWindow::ResizeModule()
 
 bool HostWindow::SaveScreenshot(const QString& path)
 {
-    QCoreApplication::processEvents();
+    // What the window system and the layouts still have queued (a size given
+    // on the command line, scroll bars that follow it) settles first.
+    QElapsedTimer settling;
+    settling.start();
+    while (settling.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     return grab().save(path, "PNG");
 }

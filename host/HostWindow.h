@@ -33,6 +33,11 @@ public:
     void StopModule();
     bool SaveScreenshot(const QString& path);
 
+protected:
+    // The module's form may refuse (a record whose save was refused stays
+    // in edit, with what was typed): the window then stays open.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void ResizeModule();
 

@@ -11,6 +11,8 @@
 QString ReadPassword();
 
 // Removes both variables from the environment, so programs started later do
-// not inherit them. Called once the module has started: the in-process
-// server reads the same settings when it creates the demo database.
+// not inherit them, and overwrites the password's text in place, also in the
+// block the process started with (what /proc/<pid>/environ shows). Called
+// once the module has started: the in-process server reads the same
+// settings when it creates the demo database.
 void ForgetPasswordSettings();

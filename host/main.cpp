@@ -5,6 +5,7 @@
 #include "HostWindow.h"
 #include "ModuleLibrary.h"
 #include "Password.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -26,8 +27,9 @@ void OnSignal(int)
     [[maybe_unused]] const ssize_t n = write(gSignalPipe[1], &c, 1);
 }
 
-// Ctrl+C and kill end the event loop, so the module is unloaded as on a
-// normal exit.
+// Ctrl+C and kill close the host's window as the user does (an account
+// being edited is saved first; a refused save keeps the window open), so the
+// module is unloaded as on a normal exit.
 void QuitOnSignals()
 {
     if (pipe(gSignalPipe) != 0)
@@ -36,6 +38,11 @@ void QuitOnSignals()
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
         char c;
         [[maybe_unused]] const ssize_t n = read(gSignalPipe[0], &c, 1);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* host = qobject_cast<HostWindow*>(w); host && host->isVisible()) {
+                host->close();
+                return;
+            }
         QCoreApplication::quit();
     });
     std::signal(SIGINT, OnSignal);
@@ -55,6 +62,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("zhost"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     Application()->SetTitle(QStringLiteral("Zelmor"));
+    if (!LoadQtSpanish())
+        std::fprintf(stderr, "zhost: no se encontró la traducción de Qt al español (qtbase_es); "
+                             "los textos propios de Qt saldrán en inglés.\n");
     QuitOnSignals();
 
     QCommandLineParser parser;

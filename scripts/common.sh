@@ -2,7 +2,7 @@
 
 PACKAGES=(qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6sql6-sqlite libqt6sql6-psql libgl-dev
   libgtest-dev libgmock-dev cmake ninja-build g++ pkg-config xvfb xauth fonts-dejavu-core poppler-utils
-  libsodium-dev postgresql unrtf)
+  libsodium-dev libsqlite3-dev postgresql unrtf qt6-translations-l10n)
 
 ensure_packages() {
   local missing=()
@@ -20,16 +20,24 @@ ensure_packages() {
   mkdir -p "$XDG_RUNTIME_DIR" && chmod 0700 "$XDG_RUNTIME_DIR"
 }
 
+# build_tree DIR [TARGET...]: every target when none is named.
 build_tree() {
   local dir="$1"
+  shift
+  local targets=()
+  for t in "$@"; do targets+=(--target "$t"); done
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$dir" -j "${ZNM_JOBS:-$(nproc)}"
+  cmake --build "$dir" -j "${ZNM_JOBS:-$(nproc)}" "${targets[@]}"
 }
 
 # A throw-away PostgreSQL server of the tests' own, on a unix socket in a
 # private temporary folder (no TCP port). The server refuses to run as root,
-# so there it runs as the postgres user. Exports ZNM_TEST_PG for the tests
-# labelled "postgres"; any failure here fails the run.
+# so there it runs as the postgres user. The administrator makes the server's
+# roles with scripts/postgres-roles.sql, and the tests connect as those roles,
+# never as the administrator. Exports ZNM_TEST_PG for the tests labelled
+# "postgres", and ZNM_TEST_PG_CTL (pg_ctl with its data folder, run as the
+# server's owner) for the test that stops and restarts the server; any
+# failure here fails the run.
 ZNM_PG_DIR=""
 ZNM_PG_BIN=""
 
@@ -58,13 +66,20 @@ start_test_postgres() {
     cat "$ZNM_PG_DIR/initdb.log" >&2
     return 1
   fi
-  if ! _pg_as_owner "$ZNM_PG_BIN/pg_ctl" -D "$ZNM_PG_DIR/data" -l "$ZNM_PG_DIR/server.log" -w -t 60 \
-      -o "-k $ZNM_PG_DIR -c listen_addresses= -c fsync=off -c max_connections=200" start >/dev/null; then
+  # In the configuration, so that a plain "pg_ctl start" starts it the same way.
+  printf "unix_socket_directories = '%s'\nlisten_addresses = ''\nfsync = off\nmax_connections = 200\n" \
+    "$ZNM_PG_DIR" | _pg_as_owner tee -a "$ZNM_PG_DIR/data/postgresql.conf" >/dev/null
+  if ! _pg_as_owner "$ZNM_PG_BIN/pg_ctl" -D "$ZNM_PG_DIR/data" -l "$ZNM_PG_DIR/server.log" -w -t 60 start >/dev/null; then
     cat "$ZNM_PG_DIR/server.log" >&2
     return 1
   fi
   _pg_as_owner "$ZNM_PG_BIN/createdb" -h "$ZNM_PG_DIR" -U postgres znm_test
-  export ZNM_TEST_PG="host=$ZNM_PG_DIR dbname=znm_test user=postgres"
+  _pg_as_owner "$ZNM_PG_BIN/psql" -h "$ZNM_PG_DIR" -U postgres -d znm_test -q -v ON_ERROR_STOP=1 \
+    -f - <"$(dirname "${BASH_SOURCE[0]}")/postgres-roles.sql"
+  export ZNM_TEST_PG="host=$ZNM_PG_DIR dbname=znm_test user=znm"
+  local owner=""
+  [ "$(id -u)" -eq 0 ] && owner="runuser -u postgres -- "
+  export ZNM_TEST_PG_CTL="$owner$ZNM_PG_BIN/pg_ctl -D $ZNM_PG_DIR/data -l $ZNM_PG_DIR/server.log"
   echo "Test PostgreSQL running: $ZNM_TEST_PG"
 }
 
@@ -76,5 +91,5 @@ stop_test_postgres() {
     rm -rf "$ZNM_PG_DIR"
   fi
   ZNM_PG_DIR=""
-  unset ZNM_TEST_PG
+  unset ZNM_TEST_PG ZNM_TEST_PG_CTL
 }

@@ -163,6 +163,12 @@ object DtmNmVemdo: TDtmNmVemdo
     Company = 0
     SAuditFields = True
     SMainTable = 'NM_VEMDO'
+    AfterInsert = QryNmVemdoAfterInsert
+    AfterEdit = QryNmVemdoAfterEdit
+    BeforePost = QryNmVemdoBeforePost
+    AfterCancel = QryNmVemdoAfterCancel
+    OnCalcFields = QryNmVemdoCalcFields
+    OnNewRecord = QryNmVemdoNewRecord
     object QryNmVemdoACT_USUA: TStringField
       DisplayLabel = 'Usuario'
       FieldName = 'ACT_USUA'
@@ -199,21 +205,27 @@ object DtmNmVemdo: TDtmNmVemdo
       DisplayLabel = 'Naturaleza'
       FieldName = 'NAT_CUEN'
       Size = 1
+      OnValidate = QryNmVemdoNAT_CUENValidate
     end
     object QryNmVemdoMAN_CCOS: TStringField
       DisplayLabel = 'Maneja Centro de Costo'
       FieldName = 'MAN_CCOS'
       Size = 1
+      OnChange = QryNmVemdoMAN_CCOSChange
+      OnValidate = QryNmVemdoman_ccosValidate
     end
     object QryNmVemdoMAN_TERC: TStringField
       DisplayLabel = 'Maneja Terceros'
       FieldName = 'MAN_TERC'
       Size = 1
+      OnChange = QryNmVemdoman_tercChange
+      OnValidate = QryNmVemdoman_tercValidate
     end
     object QryNmVemdoTIP_TERC: TStringField
       DisplayLabel = 'Tipo Tercero'
       FieldName = 'TIP_TERC'
       Size = 1
+      OnChange = QryNmVemdotip_tercChange
     end
     object QryNmVemdoNIT_TERC: TFloatField
       DisplayLabel = 'NIT Tercero'

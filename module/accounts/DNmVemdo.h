@@ -87,6 +87,8 @@ inline constexpr int kColumnaObsAcum = 14;
 inline constexpr int kColumnaTipNomi = 15;
 inline constexpr int kColumnaManArbo = 16;
 inline constexpr int kColumnaTipCuen = 17;
+// The grey of the controls that the current account locks (a TColor).
+inline constexpr int gGrisBloqueado = 0x00E9E9E9;
 
 class TDtmNmVemdo : public TDataModule {
     Q_OBJECT
@@ -263,9 +265,46 @@ public:
 
     Q_INVOKABLE void DataModuleCreate(TObject* Sender);
 
+    // Rules of the account records.
+    Q_INVOKABLE void QryNmVemdoNewRecord(TDataSet* DataSet);
+    Q_INVOKABLE void QryNmVemdoAfterEdit(TDataSet* DataSet);
+    Q_INVOKABLE void QryNmVemdoBeforePost(TDataSet* DataSet);
+    Q_INVOKABLE void QryNmVemdoNAT_CUENValidate(TField* Sender);
+    Q_INVOKABLE void QryNmVemdoman_ccosValidate(TField* Sender);
+    Q_INVOKABLE void QryNmVemdoman_tercValidate(TField* Sender);
+    Q_INVOKABLE void QryNmVemdoMAN_CCOSChange(TField* Sender);
+    Q_INVOKABLE void QryNmVemdoman_tercChange(TField* Sender);
+    Q_INVOKABLE void QryNmVemdotip_tercChange(TField* Sender);
+
+    // Controls of the main form that follow the current account.
+    Q_INVOKABLE void QryNmVemdoAfterScroll(TDataSet* DataSet);
+    Q_INVOKABLE void QryNmVemdoAfterCancel(TDataSet* DataSet);
+    Q_INVOKABLE void QryNmVemdoAfterInsert(TDataSet* DataSet);
+
+    // The display names of the current record.
+    Q_INVOKABLE void QryNmVemdoCalcFields(TDataSet* DataSet);
+
+    // Writes the integration marker file when the company has a web-service
+    // row of the module family and the file does not exist yet.
+    Q_INVOKABLE void InicializarWS();
+
+    // The observation check box, its label and its grid column are editable
+    // only for accounts with third parties of the employee type and a cost
+    // centre; forcing, OBS_ACUM of any other account becomes "N".
+    void ObservacionesAcumuladas(bool forzar);
+
     // The account query's text as the description gave it, trimmed: the
     // company change gives it back to QryNmVemdo.
     QString SqlOrig() const { return gStSqlOrig; }
+
+    // Import of accounts from the accounting system's account master
+    // (CopiaCuentas.cpp). No command of the module runs it: a caller
+    // outside the module invokes TrasladarCuentasOrvex by name.
+    Q_INVOKABLE void TrasladarCuentasOrvex();
+    Q_INVOKABLE void VerificaExitenciaTabla();
+    Q_INVOKABLE void SeleccionDeCuentas();
+    Q_INVOKABLE void CopiarCuentas();
+    Q_INVOKABLE bool ExisteCuenta(const QString& pStCUE_CODI);
 
     SClientDataSet* QryNmVemdo = nullptr;
     TStringField* QryNmVemdoACT_USUA = nullptr;
@@ -434,7 +473,23 @@ public:
 
     TDataSource* DtsIcCuent = nullptr;
 
+    // The marker file's path as the last InicializarWS built it.
+    QString RutaIni() const { return gStIni; }
+
 private:
+    // True when the current company has a GN_WEBSE row of this service type;
+    // the settings of its first row come back trimmed. Any error: false.
+    bool ExisteServicioWeb(const QString& tipoServicio, QString& urlServicio, QString& servicio, QString& puerto,
+                           QString& servidorBd, QString& nombreBd, QString& usuarioBd, QString& claveBd,
+                           QString& motorBd);
+    bool ExisteServicioWeb(const QString& tipoServicio);
+    // The display names that need a lookup of their own.
+    QString NombreContabilizacion();
+    QString NombreCentroOperativo();
+    QString NombreUnidadNegocio();
+    // Replaces QryTemporal's text by these lines, closed first.
+    void TextoTemporal(std::initializer_list<const char*> lineas);
+
     QString gStSqlOrig;
     QString gStIni;
 };

@@ -22,8 +22,6 @@ Z_REGISTER_DESCRIPTION(TFrmNmVemdo, ":/forms/UNmVemdo.dfm");
 namespace {
 
 const QString kS = QStringLiteral("S");
-// The locked grey of the accumulated-observation controls.
-constexpr TColor kGrisBloqueado = 0x00E9E9E9;
 
 // A null field reads as the empty text; codes are compared whole and with case.
 QString Texto(TDataSet* dataSet, const char* campo)
@@ -68,13 +66,9 @@ void TFrmNmVemdo::FormCreate(TObject* Sender)
 
     ZNotas1->SetUsuario(CodiUsua());
 
-    // The locked state of the accumulated-observation rule until the first
-    // record sets its own.
-    DBChkObsAcum->SetEnabled(false);
-    LblObsAcum->SetEnabled(false);
-    TColumn* observaciones = DBGFrm()->Columns()->Column(kColumnaObsAcum);
-    observaciones->SetReadOnly(true);
-    observaciones->SetColor(kGrisBloqueado);
+    // No account is open yet: the observation controls take the locked
+    // state until the first record sets its own.
+    DtmNmVemdo->ObservacionesAcumuladas(false);
 }
 
 void TFrmNmVemdo::cmbEmpresaChange(TObject* Sender)
@@ -143,8 +137,22 @@ void TFrmNmVemdo::cmbEmpresaChange(TObject* Sender)
     } catch (...) {
         // Unreadable: code and name stay writable.
     }
-    DBEcod_cuen->SetReadOnly(soloConsulta);
-    DBEnom_cuen->SetReadOnly(soloConsulta);
+    for (TDBEdit* edit : {DBEcod_cuen, DBEnom_cuen}) {
+        edit->SetReadOnly(soloConsulta);
+        edit->SetColor(soloConsulta ? clBtnFace : clWindow);
+    }
+    // The grid's code and name take no typing either.
+    for (const char* campo : {"COD_CUEN", "NOM_CUEN"}) {
+        const int indice = DtmGnLibre->NumeroColumna(DBGFrm(), QString::fromLatin1(campo));
+        if (indice < 0)
+            continue;
+        TColumn* columna = DBGFrm()->Columns()->Column(indice);
+        columna->SetReadOnly(soloConsulta);
+        if (soloConsulta)
+            columna->SetColor(clBtnFace);
+        else
+            columna->RestoreDefaultColor();
+    }
     ZPField3->SetVisible(soloConsulta);
 
     AsignarProgramasHermanos();

@@ -1,6 +1,116 @@
 object FrmTrasOrv: TFrmTrasOrv
+  Left = 0
+  Top = 0
   BorderIcons = []
   BorderStyle = bsToolWindow
   Caption = 'Movimiento de Cuentas Contable Zelmor - Orvex'
+  ClientHeight = 420
+  ClientWidth = 760
   Position = poScreenCenter
+  object PnlLogoOrvex: TPanel
+    Left = 0
+    Top = 0
+    Width = 120
+    Height = 48
+    Caption = 'Orvex'
+  end
+  object PnlLogoZelmor: TPanel
+    Left = 640
+    Top = 0
+    Width = 120
+    Height = 48
+    Caption = 'Zelmor'
+  end
+  object DBGrid1: TDBGrid
+    Left = 0
+    Top = 52
+    Width = 760
+    Height = 316
+    DataSource = DtmNmVemdo.DtsIcCuent
+    TabOrder = 0
+    Columns = <
+      item
+        FieldName = 'CUE_CONT'
+        Width = 80
+      end
+      item
+        FieldName = 'CUE_NOMB'
+        Width = 220
+      end
+      item
+        FieldName = 'CUE_CODI'
+        Width = 110
+      end
+      item
+        FieldName = 'CUE_NATU'
+        Width = 70
+      end
+      item
+        FieldName = 'CUE_MTER'
+        Width = 95
+      end
+      item
+        FieldName = 'CUE_MCCO'
+        Width = 130
+      end
+      item
+        FieldName = 'CUE_MPRO'
+        Width = 95
+      end
+      item
+        FieldName = 'CUE_MARE'
+        Width = 80
+      end>
+  end
+  object Panel2: TPanel
+    Left = 0
+    Top = 372
+    Width = 760
+    Height = 48
+    TabOrder = 1
+    object BitBtn1: TBitBtn
+      Left = 180
+      Top = 10
+      Width = 96
+      Height = 28
+      Caption = 'Aceptar'
+      Default = True
+      TabOrder = 0
+      OnClick = BitBtn1Click
+    end
+    object BitBtn2: TBitBtn
+      Left = 284
+      Top = 10
+      Width = 96
+      Height = 28
+      Cancel = True
+      Caption = 'Cancelar'
+      ModalResult = 2
+      TabOrder = 1
+    end
+    object ZSDBQbe1: TZSDBQbe
+      Tag = 1
+      Left = 388
+      Top = 10
+      Width = 96
+      Height = 28
+      Caption = 'Selección'
+      Hint = 'Query By Example'
+      ShowHint = True
+      PermiteFiltro = False
+      Refrescar = True
+      SQLUpperCase = True
+      OnAsignarParametros = ZSDBQbe1SetupParametros
+    end
+    object BitBtnErrores: TBitBtn
+      Left = 492
+      Top = 10
+      Width = 96
+      Height = 28
+      Caption = '&Errores'
+      Enabled = False
+      TabOrder = 2
+      OnClick = BitBtnErroresClick
+    end
+  end
 end

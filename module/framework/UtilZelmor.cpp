@@ -33,6 +33,20 @@ bool Encontrado(const QString& texto, const QStringList& lista)
     return BuscarEnArreglo(texto, lista).at(0).toBool();
 }
 
+// The next column that shows, after the last one the first that shows: a
+// hidden column cannot hold the current cell.
+int SiguienteColumna(TDBGrid* grid)
+{
+    const int cuenta = grid->FieldCount();
+    const int actual = grid->SelectedIndex();
+    for (int paso = 1; paso <= cuenta; ++paso) {
+        const int i = actual + paso < cuenta ? actual + paso : (actual + paso) - cuenta;
+        if (grid->Columns()->Column(i)->Visible())
+            return i;
+    }
+    return actual;
+}
+
 } // namespace
 
 QVariantList BuscarEnArreglo(const QString& texto, QStringList lista)
@@ -112,10 +126,7 @@ void ProcesarTecla(TObject* sender, QChar& key)
         throw EInvalidCast(QStringLiteral("Invalid class typecast"));
     if (key == QChar(13)) {
         if (auto* grid = qobject_cast<TDBGrid*>(forma->ActiveControl())) {
-            if (grid->SelectedIndex() < grid->FieldCount() - 1)
-                grid->SetSelectedIndex(grid->SelectedIndex() + 1);
-            else
-                grid->SetSelectedIndex(0);
+            grid->SetSelectedIndex(SiguienteColumna(grid));
         } else {
             key = QChar(0);
             forma->Perform(WM_NEXTDLGCTL, 0, 0);

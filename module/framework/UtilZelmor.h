@@ -27,7 +27,7 @@ void ProtegerControles(bool habilitar, QStringList campos, TComponent* dueno);
 // The same over the grid's columns by their FieldName.
 void ProtegerColumnas(bool habilitar, QStringList campos, TDBGrid* grid);
 
-// A form's key handling: Enter selects the grid's next column (wrapping) and
+// A form's key handling: Enter selects the grid's next shown column (wrapping) and
 // still reaches the grid, or elsewhere is swallowed and moves the focus to
 // the next control; "a" to "z" become capitals. The sender must be a form.
 void ProcesarTecla(TObject* sender, QChar& key);

@@ -66,6 +66,9 @@ struct LoginResult {
     QString userCode;
     QString userType;
     bool audit = false;
+    // What the user should know from the start (a database that cannot be
+    // written); empty when all is well.
+    QString warning;
 };
 
 // The working context that selects and opens a server.

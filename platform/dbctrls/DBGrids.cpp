@@ -100,6 +100,13 @@ void TColumn::SetColor(TColor color)
         FGrid->Model()->Repaint();
 }
 
+void TColumn::RestoreDefaultColor()
+{
+    FColorAssigned = false;
+    if (FGrid && FGrid->Model())
+        FGrid->Model()->Repaint();
+}
+
 void TColumn::SetVisible(bool visible)
 {
     FVisible = visible;
@@ -647,7 +654,24 @@ const QVariantList& TDBGridModel::Row(int row) const
         FCache.clear();
     ++FRowsRead;
     TDataSet* ds = FGrid->DataSet();
-    return *FCache.insert(row, ds ? ds->RecordValues(row + 1) : QVariantList());
+    QVariantList values;
+    try {
+        values = ds ? ds->RecordValues(row + 1) : QVariantList();
+    } catch (...) {
+        // Read while drawing, where no error may pass: the row shows empty
+        // and the error is shown once the drawing is over.
+        if (!FErrorPending) {
+            FErrorPending = true;
+            QMetaObject::invokeMethod(
+                const_cast<TDBGridModel*>(this),
+                [self = const_cast<TDBGridModel*>(this), error = std::current_exception()] {
+                    self->FErrorPending = false;
+                    Application()->HandleException(error);
+                },
+                Qt::QueuedConnection);
+        }
+    }
+    return *FCache.insert(row, values);
 }
 
 bool TDBGridModel::InRange(const QModelIndex& index) const

@@ -83,6 +83,8 @@ public:
     TColor Color() const;
     void SetColor(TColor color);
     bool IsColorAssigned() const { return FColorAssigned; }
+    // Back to the grid's colour (and its row colours), as if none was given.
+    void RestoreDefaultColor();
     bool Visible() const { return FVisible; }
     void SetVisible(bool visible);
     // The field's display width in characters until one is given.
@@ -263,5 +265,6 @@ private:
     TDBGrid* FGrid;
     mutable QHash<int, QVariantList> FCache;
     mutable int FRowsRead = 0;
+    mutable bool FErrorPending = false;
     int FRowCount = 0;
 };

@@ -202,8 +202,9 @@ public:
     // The widget that takes the focus for this control.
     virtual QWidget* FocusWidget() const { return FWidget; }
 
-    // Lays out the aligned children in the client area.
-    void AlignControls();
+    // Lays out the aligned children in the client area (a derived control
+    // may size some of them first).
+    virtual void AlignControls();
     // The area aligned children share, in client-widget coordinates.
     virtual QRect ClientRect() const;
     void SetBounds(int left, int top, int width, int height) override;

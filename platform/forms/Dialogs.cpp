@@ -14,6 +14,28 @@ QString ApplicationTitle()
     return title.isEmpty() ? QCoreApplication::applicationName() : title;
 }
 
+// The program speaks Spanish, whatever translation Qt has loaded.
+void SpanishButtons(QMessageBox& box)
+{
+    static const struct {
+        QMessageBox::StandardButton button;
+        const char16_t* text;
+    } texts[] = {{QMessageBox::Ok, u"Aceptar"},       {QMessageBox::Cancel, u"Cancelar"},
+                 {QMessageBox::Yes, u"Sí"},           {QMessageBox::No, u"No"},
+                 {QMessageBox::Abort, u"Anular"},     {QMessageBox::Retry, u"Reintentar"},
+                 {QMessageBox::Ignore, u"Omitir"},    {QMessageBox::YesToAll, u"Sí a todo"},
+                 {QMessageBox::NoToAll, u"No a todo"}, {QMessageBox::Help, u"Ayuda"}};
+    for (const auto& t : texts)
+        if (QAbstractButton* button = box.button(t.button))
+            button->setText(QString::fromUtf16(t.text));
+}
+
+int ExecBox(QMessageBox& box)
+{
+    SpanishButtons(box);
+    return box.exec();
+}
+
 int ShowQtMessage(const MessageRequest& r)
 {
     QMessageBox box;
@@ -22,7 +44,7 @@ int ShowQtMessage(const MessageRequest& r)
     case MessageRequest::kShowMessage:
         box.setWindowTitle(ApplicationTitle());
         box.setStandardButtons(QMessageBox::Ok);
-        box.exec();
+        ExecBox(box);
         return mrOk;
     case MessageRequest::kMessageDlg: {
         static const QString titles[] = {QStringLiteral("Advertencia"), QStringLiteral("Error"),
@@ -45,7 +67,7 @@ int ShowQtMessage(const MessageRequest& r)
             if (r.buttons & m.button)
                 buttons |= m.qt;
         box.setStandardButtons(buttons ? buttons : QMessageBox::StandardButtons(QMessageBox::Ok));
-        const auto answer = QMessageBox::StandardButton(box.exec());
+        const auto answer = QMessageBox::StandardButton(ExecBox(box));
         for (const Map& m : maps)
             if (m.qt == answer)
                 return m.result;
@@ -68,7 +90,7 @@ int ShowQtMessage(const MessageRequest& r)
         case MB_RETRYCANCEL: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
         default: box.setStandardButtons(QMessageBox::Ok); break;
         }
-        switch (box.exec()) {
+        switch (ExecBox(box)) {
         case QMessageBox::Ok: return IDOK;
         case QMessageBox::Cancel: return IDCANCEL;
         case QMessageBox::Abort: return IDABORT;

@@ -8,6 +8,9 @@
 #include <QScrollArea>
 #include <QStyle>
 
+#include <algorithm>
+#include <limits>
+
 Z_REGISTER_CLASS(TPanel);
 Z_REGISTER_CLASS(TGroupBox);
 Z_REGISTER_CLASS(TScrollBox);
@@ -157,8 +160,58 @@ QWidget* TScrollBox::ClientWidget() const { return FClient; }
 
 QRect TScrollBox::ClientRect() const
 {
+    if (FClient)
+        return FClient->rect();
+    return QRect(0, 0, FWidth, FHeight);
+}
+
+namespace {
+// The extent of the controls a control holds, with the margin of the
+// nearest one on the far sides too.
+QSize Extent(const TWinControl* control)
+{
+    int right = 0, bottom = 0;
+    int left = std::numeric_limits<int>::max(), top = std::numeric_limits<int>::max();
+    for (int i = 0; i < control->ControlCount(); ++i) {
+        const TControl* c = control->Controls(i);
+        right = std::max(right, c->Left() + c->Width());
+        bottom = std::max(bottom, c->Top() + c->Height());
+        left = std::min(left, std::max(0, c->Left()));
+        top = std::min(top, std::max(0, c->Top()));
+    }
+    if (control->ControlCount() == 0)
+        return QSize(0, 0);
+    return QSize(right + left, bottom + top);
+}
+
+int ScrollBarExtent(const QWidget* widget)
+{
+    return widget ? widget->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, widget) : 16;
+}
+} // namespace
+
+QSize TScrollBox::ContentSize() const
+{
+    QSize need(0, 0);
+    for (int i = 0; i < ControlCount(); ++i) {
+        const TControl* c = Controls(i);
+        if (!c->Visible())
+            continue;
+        if (c->Align() == alNone) {
+            need = need.expandedTo(QSize(c->Left() + c->Width(), c->Top() + c->Height()));
+        } else if (const auto* win = qobject_cast<const TWinControl*>(c)) {
+            need = need.expandedTo(Extent(win));
+        }
+    }
+    return need;
+}
+
+int TScrollBox::HeightFor(int width) const
+{
     const int frame = FWidget ? Area()->frameWidth() : 0;
-    return QRect(0, 0, std::max(0, FWidth - 2 * frame), std::max(0, FHeight - 2 * frame));
+    const QSize need = ContentSize();
+    const int bar = need.width() > width - 2 * frame ? ScrollBarExtent(FWidget) : 0;
+    return need.height() + 2 * frame + bar;
 }
 
 void TScrollBox::SetBorderStyle(TBorderStyle style)
@@ -171,6 +224,12 @@ void TScrollBox::SetBorderStyle(TBorderStyle style)
 
 void TScrollBox::ChildChanged() { UpdateRange(); }
 
+void TScrollBox::Loaded()
+{
+    TWinControl::Loaded();
+    UpdateRange();
+}
+
 void TScrollBox::SetBounds(int left, int top, int width, int height)
 {
     TWinControl::SetBounds(left, top, width, height);
@@ -181,16 +240,16 @@ void TScrollBox::UpdateRange()
 {
     if (!FClient)
         return;
-    const QRect visible = ClientRect();
-    int right = visible.width();
-    int bottom = visible.height();
-    for (int i = 0; i < ControlCount(); ++i) {
-        TControl* c = Controls(i);
-        if (!c->Visible() || c->Align() != alNone)
-            continue;
-        right = std::max(right, c->Left() + c->Width());
-        bottom = std::max(bottom, c->Top() + c->Height());
-    }
-    FClient->resize(right, bottom);
+    const int frame = FWidget ? Area()->frameWidth() : 0;
+    const int visibleWidth = std::max(0, FWidth - 2 * frame);
+    const int visibleHeight = std::max(0, FHeight - 2 * frame);
+    const QSize need = ContentSize();
+    // A scroll bar that shows takes room from the other direction.
+    const int bar = ScrollBarExtent(FWidget);
+    bool vertical = need.height() > visibleHeight;
+    const bool horizontal = need.width() > visibleWidth - (vertical ? bar : 0);
+    vertical = vertical || need.height() > visibleHeight - (horizontal ? bar : 0);
+    FClient->resize(std::max(need.width(), visibleWidth - (vertical ? bar : 0)),
+                    std::max(need.height(), visibleHeight - (horizontal ? bar : 0)));
     AlignControls();
 }

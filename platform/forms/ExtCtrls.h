@@ -75,7 +75,9 @@ protected:
 };
 
 // A scrolling area: its controls may reach beyond what shows, and scroll
-// bars appear as they are needed.
+// bars appear as they are needed. An aligned control (a panel filling the
+// box) is never made smaller than the controls it holds need: the box
+// scrolls instead.
 class TScrollBox : public TWinControl {
     Q_OBJECT
     Q_PROPERTY(TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
@@ -87,8 +89,16 @@ public:
     explicit TScrollBox(TComponent* owner);
 
     QWidget* ClientWidget() const override;
-    // The visible part, which aligned controls share.
+    // The scrolled area, which aligned controls share: what shows, or more
+    // when the controls need more.
     QRect ClientRect() const override;
+    // The size the controls need: unaligned ones where they stand, aligned
+    // ones the extent of the controls they hold (hidden ones too, so the
+    // area does not jump when a control shows or hides).
+    QSize ContentSize() const;
+    // The box's height that shows all of that at this width (frame and a
+    // horizontal scroll bar included).
+    int HeightFor(int width) const;
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle style);
 
@@ -98,6 +108,7 @@ public:
 
 protected:
     void ChildChanged() override;
+    void Loaded() override;
     QScrollArea* Area() const;
 
 private:

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 
 class TFormInput : public QObject {
 public:
@@ -33,12 +34,18 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::KeyRelease)
+            FLastEvent = nullptr;
         if (event->type() != QEvent::KeyPress || event == Resent || !watched->isWidgetType())
             return false;
         auto* receiver = static_cast<QWidget*>(watched);
         // Only where the key first arrives: at the window's focus widget, or
         // at the window when nothing has the focus. Propagation to parents
-        // passes untouched.
+        // passes untouched, also when the key has moved the focus to one of
+        // them (Enter closing a grid's cell editor).
+        if (event == FLastEvent && FLastReceiver && receiver != FLastReceiver
+            && receiver->isAncestorOf(FLastReceiver))
+            return false;
         QWidget* window = receiver->window();
         QWidget* first = window->focusWidget() ? window->focusWidget() : window;
         if (receiver != first)
@@ -46,11 +53,17 @@ protected:
         TForm* form = FormOf(receiver);
         if (!form)
             return false;
+        FLastEvent = event;
+        FLastReceiver = receiver;
         return form->HandleKey(receiver, static_cast<QKeyEvent*>(event));
     }
 
 private:
     using QObject::QObject;
+
+    // The key press last handled and where it arrived, until its release.
+    QEvent* FLastEvent = nullptr;
+    QPointer<QWidget> FLastReceiver;
 
     // The form whose window holds the widget (popups of its controls excluded).
     static TForm* FormOf(QWidget* widget)

@@ -117,11 +117,30 @@ void TForm::SetMenu(TMainMenu* menu)
     const int clientHeight = ClientHeight();
     if (FMenu)
         FMenu->ReleaseMenuBar();
+    if (FMenu)
+        FMenu->Merge(nullptr);
     FMenu = menu;
     if (FWidget)
-        Window()->Bar = menu ? menu->MenuBar(FWidget) : nullptr;
+        Window()->Bar = menu && !FMergedBar ? menu->MenuBar(FWidget) : nullptr;
+    if (menu && FMergedBar)
+        menu->Merge(static_cast<QMenuBar*>(FMergedBar.data()));
     // The client area keeps its height; the window grows by the bar.
     SetBounds(FLeft, FTop, FWidth, clientHeight + MenuHeight());
+    LayoutClient();
+}
+
+void TForm::MergeMenu(QMenuBar* bar)
+{
+    if (bar == FMergedBar)
+        return;
+    FMergedBar = bar;
+    if (FMenu) {
+        FMenu->ReleaseMenuBar();
+        FMenu->Merge(bar);
+    }
+    if (FWidget)
+        Window()->Bar = FMenu && !bar ? FMenu->MenuBar(FWidget) : nullptr;
+    // The window keeps its size, which its holder gives it.
     LayoutClient();
 }
 
@@ -233,13 +252,15 @@ void TForm::SetVisible(bool visible)
 void TForm::WindowShown()
 {
     FVisible = true;
-    OnShow(this);
+    DoShow();
     // The focus goes to the active control, or to the first in tab order.
     if (FActiveControl && FActiveControl->CanFocus())
         FActiveControl->SetFocus();
     else
         SelectNext(nullptr, true, true);
 }
+
+void TForm::DoShow() { OnShow(this); }
 
 void TForm::WindowHidden() { FVisible = false; }
 

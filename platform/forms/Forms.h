@@ -9,6 +9,7 @@
 
 class QEventLoop;
 class QKeyEvent;
+class QMenuBar;
 class TFormWindow;
 
 class TForm : public TWinControl, public TConstructible {
@@ -67,7 +68,9 @@ public:
     bool Modal() const { return FModalLoop != nullptr; }
     int ModalResult() const { return FModalResult; }
     void SetModalResult(int result);
-    bool CloseQuery();
+    // Whether the form may close: OnCloseQuery decides (derived forms may
+    // add their own condition).
+    virtual bool CloseQuery();
 
     // The form's 32-bit window handle, made on first request.
     HWND Handle();
@@ -90,6 +93,10 @@ public:
 
     TMainMenu* Menu() const { return FMenu; }
     void SetMenu(TMainMenu* menu);
+    // A window that holds the form shows the form's menu in its own bar,
+    // before its own entries; the form then shows no bar and its client area
+    // takes the whole window. nullptr gives the form its bar back.
+    void MergeMenu(QMenuBar* bar);
 
     // The focus reached control (or left the form's controls for nothing):
     // the controls left get their exit, those entered their enter. An exit
@@ -105,6 +112,8 @@ public:
     TCloseQueryEvent OnCloseQuery;
 
 protected:
+    // The form has become visible: runs OnShow.
+    virtual void DoShow();
     void BeforeDestruction() override;
     void ApplyVisibility() override;
     void ApplyWindowFlags();
@@ -127,6 +136,7 @@ private:
     // The control that last had its enter run; exits go to it.
     QPointer<TWinControl> FFocusedControl;
     QPointer<TMainMenu> FMenu;
+    QPointer<QWidget> FMergedBar; // a QMenuBar
     bool FMovingFocus = false;
 
     QString FCaption;

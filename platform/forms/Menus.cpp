@@ -101,7 +101,8 @@ void TMenuItem::ApplyAction()
         actions << FSubMenu->menuAction();
     for (QAction* a : actions) {
         a->setSeparator(separator);
-        a->setText(FCaption);
+        // A separator's caption is only its mark; some styles draw a text.
+        a->setText(separator ? QString() : FCaption);
         a->setEnabled(FEnabled);
         a->setVisible(FVisible);
         a->setCheckable(FChecked);
@@ -179,7 +180,11 @@ TMenu::~TMenu() { delete FItems; }
 
 TMainMenu::TMainMenu(TComponent* owner) : TMenu(owner) {}
 
-TMainMenu::~TMainMenu() { ReleaseMenuBar(); }
+TMainMenu::~TMainMenu()
+{
+    ReleaseMenuBar();
+    Merge(nullptr);
+}
 
 QMenuBar* TMainMenu::MenuBar(QWidget* window)
 {
@@ -196,13 +201,39 @@ QMenuBar* TMainMenu::MenuBar() const { return FBar; }
 
 void TMainMenu::ReleaseMenuBar() { delete FBar.data(); }
 
+QMenuBar* TMainMenu::MergedBar() const { return FMerged; }
+
+void TMainMenu::Merge(QMenuBar* bar)
+{
+    if (FMerged)
+        for (const QPointer<QAction>& action : std::as_const(FMergedActions))
+            if (action)
+                FMerged->removeAction(action);
+    FMergedActions.clear();
+    FMerged = bar;
+    ItemsChanged();
+}
+
 void TMainMenu::ItemsChanged()
 {
-    if (!FBar)
-        return;
-    FBar->clear();
-    for (int i = 0; i < FItems->Count(); ++i)
-        FBar->addAction(FItems->Items(i)->Action());
+    if (FBar) {
+        FBar->clear();
+        for (int i = 0; i < FItems->Count(); ++i)
+            FBar->addAction(FItems->Items(i)->Action());
+    }
+    if (FMerged) {
+        // The bar's own entries stay after the menu's.
+        for (const QPointer<QAction>& action : std::as_const(FMergedActions))
+            if (action)
+                FMerged->removeAction(action);
+        FMergedActions.clear();
+        QAction* before = FMerged->actions().value(0);
+        for (int i = 0; i < FItems->Count(); ++i) {
+            QAction* action = FItems->Items(i)->Action();
+            FMerged->insertAction(before, action);
+            FMergedActions << action;
+        }
+    }
 }
 
 TPopupMenu::TPopupMenu(TComponent* owner) : TMenu(owner) {}

@@ -111,12 +111,19 @@ public:
     QMenuBar* MenuBar(QWidget* window);
     QMenuBar* MenuBar() const;
     void ReleaseMenuBar();
+    // Shows the menu's entries in another window's bar too (a host that
+    // holds the form), before that bar's own entries; nullptr takes them
+    // out again.
+    void Merge(QMenuBar* bar);
+    QMenuBar* MergedBar() const;
 
 protected:
     void ItemsChanged() override;
 
 private:
     QPointer<QMenuBar> FBar;
+    QPointer<QMenuBar> FMerged;
+    QList<QPointer<QAction>> FMergedActions;
 };
 
 class TPopupMenu : public TMenu {

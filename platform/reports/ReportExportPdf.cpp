@@ -8,11 +8,14 @@
 #include "SysUtils.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QHash>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+
+#include <cstdlib>
 
 namespace {
 
@@ -50,7 +53,7 @@ QByteArray WithInformation(const QByteArray& pdf, const TPreparedReport& report)
     QByteArray out = pdf;
     if (!out.endsWith('\n'))
         out.append('\n');
-    const qsizetype offset = out.size();
+    const qsizetype start = out.size();
     QByteArray info = QByteArray::number(number) + " 0 obj\n<<\n";
     auto entry = [&](const char* key, const QString& value) {
         if (!value.isEmpty())
@@ -60,11 +63,17 @@ QByteArray WithInformation(const QByteArray& pdf, const TPreparedReport& report)
     entry("Author", report.Author);
     entry("Subject", report.Subject);
     entry("Creator", report.Creator);
+    entry("Producer", QStringLiteral("Qt ") + QLatin1String(qVersion()));
+    const QDateTime now = QDateTime::currentDateTime();
+    const int offset = now.offsetFromUtc() / 60;
+    info += "/CreationDate (D:" + now.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() +
+            (offset < 0 ? '-' : '+') + QByteArray::number(std::abs(offset) / 60).rightJustified(2, '0') + '\'' +
+            QByteArray::number(std::abs(offset) % 60).rightJustified(2, '0') + "')\n";
     info += ">>\nendobj\n";
     out += info;
     const qsizetype xref = out.size();
     out += "xref\n" + QByteArray::number(number) + " 1\n" +
-           QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+           QByteArray::number(start).rightJustified(10, '0') + " 00000 n \n";
     out += "trailer\n<<\n/Size " + QByteArray::number(number + 1) + "\n/Root " + root.captured(1).toLatin1() +
            "\n/Info " + QByteArray::number(number) + " 0 R\n/Prev " + last.captured(2).toLatin1() +
            "\n>>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";

@@ -1,5 +1,5 @@
 // RTF: a section per page at the page's size; texts and pictures in frames
-// placed as on the page, lines and frames as drawing objects, pictures as
+// placed as on the page, lines and frames as shapes behind the text, pictures as
 // PNG, the page header's and footer's items as the section's header and
 // footer text.
 #include "ReportExport.h"
@@ -88,12 +88,20 @@ public:
             out += "\\sect";
         out += "\\sectd\\sbkpage\\pgwsxn" + Num(Twips(page.SizeMm.width())) + "\\pghsxn" +
                Num(Twips(page.SizeMm.height())) +
-               "\\marglsxn0\\margrsxn0\\margtsxn0\\margbsxn0\\headery0\\footery0\n";
+               "\\marglsxn0\\margrsxn0\\margtsxn0\\margbsxn0" + BandDistances(page) + '\n';
         out += Band("header", page, TItemPlace::PageHeader);
         out += Band("footer", page, TItemPlace::PageFooter);
-        // A header's picture or line stays where it stands on the page.
+        // The page's lines and frames are anchored in one tiny paragraph, so
+        // they take no room in the text's flow.
+        QByteArray shapes;
         for (const TReportItem& item : page.Items)
-            if (item.Place == TItemPlace::Body || item.Kind != TItemKind::Text)
+            if (item.Kind == TItemKind::Line || item.Kind == TItemKind::Frame)
+                shapes += Shape(item, item.Kind == TItemKind::Line);
+        if (!shapes.isEmpty())
+            out += "\\pard\\plain\\fs2 " + shapes + "\\par\n";
+        // A header's picture stays where it stands on the page.
+        for (const TReportItem& item : page.Items)
+            if ((item.Place == TItemPlace::Body && item.Kind == TItemKind::Text) || item.Kind == TItemKind::Image)
                 out += Item(item);
         return out;
     }
@@ -132,24 +140,54 @@ private:
         return out + ' ' + RtfText(item.Text);
     }
 
-    // The page header's or footer's texts, a paragraph per row, tabs between.
-    QByteArray Band(const char* name, const TReportPage& page, TItemPlace place) const
+    static TReportPage BandOf(const TReportPage& page, TItemPlace place)
     {
         TReportPage band;
         for (const TReportItem& item : page.Items)
             if (item.Place == place && item.Kind == TItemKind::Text)
                 band.Items << item;
+        return band;
+    }
+
+    // The section's header and footer stand where their items stand on the page.
+    static QByteArray BandDistances(const TReportPage& page)
+    {
+        double top = 0, bottom = 0;
+        const TReportPage header = BandOf(page, TItemPlace::PageHeader);
+        const TReportPage footer = BandOf(page, TItemPlace::PageFooter);
+        if (!header.Items.isEmpty()) {
+            top = header.Items.first().Rect.top();
+            for (const TReportItem& item : header.Items)
+                top = std::min(top, item.Rect.top());
+        }
+        if (!footer.Items.isEmpty()) {
+            double last = 0;
+            for (const TReportItem& item : footer.Items)
+                last = std::max(last, item.Rect.bottom());
+            bottom = std::max(page.SizeMm.height() - last, 0.0);
+        }
+        return "\\headery" + Num(Twips(top)) + "\\footery" + Num(Twips(bottom));
+    }
+
+    // The page header's or footer's texts: a paragraph per row, indented to
+    // its first text, a tab stop at each further one.
+    QByteArray Band(const char* name, const TReportPage& page, TItemPlace place) const
+    {
+        const TReportPage band = BandOf(page, place);
         if (band.Items.isEmpty())
             return {};
         QByteArray out = "{\\" + QByteArray(name) + ' ';
         for (const TTextRow& row : TextRows(band)) {
-            out += "\\pard\\plain ";
-            bool firstText = true;
-            for (const TReportItem* item : row) {
-                if (!firstText)
+            const double left = row.first()->Rect.left();
+            out += "\\pard\\plain\\li" + Num(Twips(left));
+            for (int i = 1; i < row.size(); ++i)
+                out += row[i]->HAlign == THAlign::Right ? "\\tqr\\tx" + Num(Twips(row[i]->Rect.right() - left))
+                                                         : "\\tx" + Num(Twips(row[i]->Rect.left() - left));
+            out += ' ';
+            for (int i = 0; i < row.size(); ++i) {
+                if (i > 0)
                     out += "\\tab ";
-                out += '{' + Characters(*item) + '}';
-                firstText = false;
+                out += '{' + Characters(*row[i]) + '}';
             }
             out += "\\par\n";
         }
@@ -177,21 +215,31 @@ private:
         return out;
     }
 
-    QByteArray Shape(const TReportItem& item, bool line) const
+    // A Word shape behind the text, placed on the page; colours as BGR, widths in EMU.
+    static QByteArray Shape(const TReportItem& item, bool line)
     {
-        const QRectF r = line ? item.Rect : item.Rect.normalized();
-        QByteArray out = "{\\*\\do\\dobxpage\\dobypage";
-        out += line ? "\\dpline" : "\\dprect";
-        out += "\\dpx" + Num(Twips(r.left())) + "\\dpy" + Num(Twips(r.top())) + "\\dpxsize" + Num(Twips(r.width())) +
-               "\\dpysize" + Num(Twips(r.height()));
-        const QColor c = item.LineColor;
-        out += "\\dplinew" + Num(Twips(item.LineWidthMm)) + "\\dplinecor" + Num(c.red()) + "\\dplinecog" +
-               Num(c.green()) + "\\dplinecob" + Num(c.blue());
-        if (!line && item.Fill.isValid())
-            out += "\\dpfillpat1\\dpfillbgcr" + Num(item.Fill.red()) + "\\dpfillbgcg" + Num(item.Fill.green()) +
-                   "\\dpfillbgcb" + Num(item.Fill.blue()) + "\\dpfillfgcr" + Num(item.Fill.red()) + "\\dpfillfgcg" +
-                   Num(item.Fill.green()) + "\\dpfillfgcb" + Num(item.Fill.blue());
-        return out + "}\n";
+        const QRectF r = item.Rect.normalized();
+        auto property = [](const char* name, qint64 value) {
+            return "{\\sp{\\sn " + QByteArray(name) + "}{\\sv " + QByteArray::number(value) + "}}";
+        };
+        auto bgr = [](const QColor& c) { return qint64(c.red()) | qint64(c.green()) << 8 | qint64(c.blue()) << 16; };
+        QByteArray out = "{\\shp{\\*\\shpinst\\shpleft" + Num(Twips(r.left())) + "\\shptop" + Num(Twips(r.top())) +
+                         "\\shpright" + Num(Twips(r.right())) + "\\shpbottom" + Num(Twips(r.bottom())) +
+                         "\\shpfhdr0\\shpbxpage\\shpbypage\\shpwr3\\shpwrk0\\shpfblwtxt1\\shpz0";
+        out += property("shapeType", line ? 20 : 1);
+        out += property("lineColor", bgr(item.LineColor));
+        out += property("lineWidth", std::lround(item.LineWidthMm * 36000));
+        if (line) {
+            // A line runs from its rect's first corner to its second.
+            if (item.Rect.width() < 0) out += property("fFlipH", 1);
+            if (item.Rect.height() < 0) out += property("fFlipV", 1);
+        } else {
+            out += property("fFilled", item.Fill.isValid() ? 1 : 0);
+            if (item.Fill.isValid())
+                out += property("fillColor", bgr(item.Fill));
+            out += property("fLine", item.FrameSides != fsNone ? 1 : 0);
+        }
+        return out + "}}\n";
     }
 
     QByteArray Item(const TReportItem& item) const
@@ -202,9 +250,8 @@ private:
             return Position(item.Rect) + Borders(item) + aligns[int(item.HAlign)] + ' ' + '{' + Characters(item) +
                    "}\\par\n";
         case TItemKind::Line:
-            return Shape(item, true);
         case TItemKind::Frame:
-            return Shape(item, false);
+            return {}; // written with the page's shapes
         case TItemKind::Image: {
             if (item.Picture.isNull())
                 return {};

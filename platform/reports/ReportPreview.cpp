@@ -41,7 +41,7 @@ bool PrintPreparedReport(const TPreparedReport& report, bool showDialog)
         FileDialogRequest request;
         request.kind = FileDialogRequest::kSave;
         request.caption = QStringLiteral("Imprimir en archivo PDF");
-        request.fileName = (report.Title.isEmpty() ? QStringLiteral("informe") : report.Title) + QStringLiteral(".pdf");
+        request.fileName = SuggestedFileName(report, QStringLiteral("pdf"));
         request.filters = QStringList{QStringLiteral("Archivo PDF (*.pdf)")};
         request.defaultSuffix = QStringLiteral("pdf");
         const QString fileName = PromptForFileName(request);

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -182,6 +183,23 @@ void TReportPreviewForm::BuildWindow()
     QAction* find = AddAction(QStringLiteral("actBuscar"), QStringLiteral("Buscar"), QStringLiteral("Buscar siguiente"),
                               [this] { Find(FFindText->text()); });
     connect(FFindText, &QLineEdit::returnPressed, find, &QAction::trigger);
+    // The keys of a reader: pages, find, close.
+    auto keys = [this](const char* name, QKeySequence key) {
+        Widget()->findChild<QAction*>(QLatin1String(name))->setShortcut(key);
+    };
+    keys("actSiguiente", Qt::Key_PageDown);
+    keys("actAnterior", Qt::Key_PageUp);
+    keys("actPrimera", Qt::CTRL | Qt::Key_Home);
+    keys("actUltima", Qt::CTRL | Qt::Key_End);
+    keys("actBuscar", QKeySequence::FindNext);
+    keys("actCerrar", Qt::Key_Escape);
+    auto* findKey = new QAction(Widget());
+    findKey->setShortcut(QKeySequence::Find);
+    Widget()->addAction(findKey);
+    connect(findKey, &QAction::triggered, FFindText, [this] {
+        FFindText->setFocus();
+        FFindText->selectAll();
+    });
     connect(FPageNumber, &QSpinBox::valueChanged, this, [this](int value) {
         if (!FUpdating)
             GoToPage(value - 1);
@@ -395,8 +413,7 @@ void TReportPreviewForm::ExportWith(TReportExportFilter* filter, const QStringLi
     request.filters = choices;
     request.defaultSuffix = filter->FilterExtension();
     request.confirmOverwrite = false; // an export replaces the file of that name
-    const QString title = FReport.Title.isEmpty() ? QStringLiteral("informe") : FReport.Title;
-    request.fileName = title + QLatin1Char('.') + filter->FilterExtension();
+    request.fileName = SuggestedFileName(FReport, filter->FilterExtension());
     const QString fileName = PromptForFileName(request);
     if (fileName.isEmpty())
         return;
@@ -432,14 +449,31 @@ void TReportPreviewForm::QuickExport()
         ExportWith(filters.first(), {FilterLine(filters.first())});
 }
 
-void TReportPreviewForm::Open()
+QString SuggestedFileName(const TPreparedReport& report, const QString& extension)
+{
+    QString name = report.Title.isEmpty() ? QStringLiteral("informe") : report.Title;
+    // A title is no path: characters that file names cannot hold become "_".
+    static const QRegularExpression unfit(QStringLiteral(R"([/\\:*?"<>|\x00-\x1f])"));
+    name.replace(unfit, QStringLiteral("_"));
+    return name + QLatin1Char('.') + extension;
+}
+
+namespace {
+FileDialogRequest PreparedReportRequest(FileDialogRequest::Kind kind, const QString& caption)
 {
     FileDialogRequest request;
-    request.kind = FileDialogRequest::kOpen;
-    request.caption = QStringLiteral("Abrir informe preparado");
+    request.kind = kind;
+    request.caption = caption;
     request.filters = QStringList{kPreparedFilter};
     request.defaultSuffix = QStringLiteral("zpr");
-    const QString fileName = PromptForFileName(request);
+    return request;
+}
+} // namespace
+
+void TReportPreviewForm::Open()
+{
+    const QString fileName =
+        PromptForFileName(PreparedReportRequest(FileDialogRequest::kOpen, QStringLiteral("Abrir informe preparado")));
     if (fileName.isEmpty())
         return;
     TPreparedReport report = LoadPreparedReport(fileName);
@@ -450,12 +484,9 @@ void TReportPreviewForm::Open()
 
 void TReportPreviewForm::Save()
 {
-    FileDialogRequest request;
-    request.kind = FileDialogRequest::kSave;
-    request.caption = QStringLiteral("Guardar informe preparado");
-    request.filters = QStringList{kPreparedFilter};
-    request.defaultSuffix = QStringLiteral("zpr");
-    request.fileName = (FReport.Title.isEmpty() ? QStringLiteral("informe") : FReport.Title) + QStringLiteral(".zpr");
+    FileDialogRequest request =
+        PreparedReportRequest(FileDialogRequest::kSave, QStringLiteral("Guardar informe preparado"));
+    request.fileName = SuggestedFileName(FReport, QStringLiteral("zpr"));
     const QString fileName = PromptForFileName(request);
     if (!fileName.isEmpty())
         SavePreparedReport(FReport, fileName);

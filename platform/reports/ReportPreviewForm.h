@@ -86,3 +86,6 @@ private:
     QAction* FQuickExport = nullptr;
     QAction* FShowOutline = nullptr;
 };
+
+// The name a save dialog proposes: the report's title (or "informe") as a file name.
+QString SuggestedFileName(const TPreparedReport& report, const QString& extension);

@@ -26,6 +26,16 @@ void SetZelmorRoot(const QString& root) { gRootOverride = root.isEmpty() ? QStri
 
 QString LocalPath(const QString& windowsPath)
 {
+    // A NUL ends the path for the system ("C:..\0" would reach the root):
+    // no control character is part of a file name here.
+    for (QChar c : windowsPath)
+        if (c.category() == QChar::Other_Control) {
+            QString shown = windowsPath;
+            for (QChar& s : shown)
+                if (s.category() == QChar::Other_Control)
+                    s = u'?';
+            throw EInOutError(QStringLiteral("Ruta no permitida (tiene caracteres de control): %1").arg(shown));
+        }
     const bool hasDrive = windowsPath.size() >= 2 && windowsPath[1] == u':' && windowsPath[0].isLetter()
         && windowsPath[0].unicode() < 128;
     if (!hasDrive)

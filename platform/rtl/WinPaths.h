@@ -11,7 +11,8 @@ QString ZelmorRoot();
 void SetZelmorRoot(const QString& root);
 
 // "C:\a\b\" -> "<root>/C/a/b/". A path without a drive letter is returned as
-// it is. A path that would climb out of its drive folder raises EInOutError.
+// it is. A path that would climb out of its drive folder, or that holds a
+// control character (NUL included), raises EInOutError.
 QString LocalPath(const QString& windowsPath);
 
 // Creates the folder and its parents; raises EInOutError when it cannot.

@@ -16,11 +16,19 @@
 #include "ZelmorDBgrid.h"
 #include "ZsCmbCodigo.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
 #include <memory>
 
 Z_REGISTER_DESCRIPTION(TfrmFormaMaestro, ":/OZGnNormaOP/UFormaMaestro.dfm");
 
 namespace {
+
+// The grid keeps at least its titles and a few rows.
+constexpr int kAlturaMinimaGrid = 120;
 
 // The companies the selector offers, in code order.
 const QString kSqlEmpresas = QStringLiteral("SELECT COD_EMPR, NOM_EMPR, EMP_DEFA FROM GN_EMPRE ORDER BY COD_EMPR");
@@ -65,14 +73,27 @@ void TfrmFormaMaestro::Construct()
         Application()->Guard([selector] { selector->OnChange(selector); });
 }
 
+// A window no larger than the screens can show: a host's larger numbers make
+// windows that Qt cannot paint. A form held inside a host's window is part
+// of that window and only kept within Qt's own limit.
+QSize TfrmFormaMaestro::TamanoMaximo() const
+{
+    const QSize limite(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (!Widget() || !Widget()->isWindow())
+        return limite;
+    QScreen* pantalla = Widget()->screen() ? Widget()->screen() : QGuiApplication::primaryScreen();
+    return pantalla ? pantalla->availableVirtualGeometry().size() : limite;
+}
+
 void TfrmFormaMaestro::CambiarTamano(int ancho, int alto)
 {
-    SetBounds(Left(), Top(), qMax(0, ancho), qMax(0, alto));
+    const QSize tope = TamanoMaximo();
+    SetBounds(Left(), Top(), std::clamp(ancho, 0, tope.width()), std::clamp(alto, 0, tope.height()));
 }
 
 void TfrmFormaMaestro::CambiarAltura(int alto)
 {
-    SetBounds(Left(), Top(), Width(), qMax(0, alto));
+    SetBounds(Left(), Top(), Width(), std::clamp(alto, 0, TamanoMaximo().height()));
 }
 
 void TfrmFormaMaestro::FormCreate(TObject*)
@@ -202,6 +223,48 @@ void TfrmFormaMaestro::ReabrirRegistros(TDataSet* registros, int empresa)
         qbe->Inicializar(gBoUsuaAudi);
     }
     registros->Open();
+}
+
+void TfrmFormaMaestro::AlignControls()
+{
+    TZelmorDBgrid* grid = DBGFrm();
+    TScrollBox* detalle = ScBFrm();
+    if (!FRepartiendo && grid && detalle && grid->Visible() && detalle->Visible() && grid->Align() == alTop
+        && detalle->Align() == alClient) {
+        FRepartiendo = true;
+        const QRect area = ClientRect();
+        int libre = area.height();
+        for (int i = 0; i < ControlCount(); ++i) {
+            TControl* c = Controls(i);
+            if (c != grid && c->Visible() && (c->Align() == alTop || c->Align() == alBottom))
+                libre -= c->Height();
+        }
+        const int alto = std::max(kAlturaMinimaGrid, libre - detalle->HeightFor(area.width()));
+        if (alto != grid->Height())
+            grid->SetBounds(grid->Left(), grid->Top(), grid->Width(), alto);
+        FRepartiendo = false;
+    }
+    TForm::AlignControls();
+}
+
+bool TfrmFormaMaestro::CloseQuery()
+{
+    TDataSource* fuente = dtsFrm();
+    TDataSet* registros = fuente ? fuente->DataSet() : nullptr;
+    if (registros && registros->Active() && registros->Editing()
+        && !Application()->Guard([registros] { registros->CheckBrowseMode(); }))
+        return false;
+    return TForm::CloseQuery();
+}
+
+void TfrmFormaMaestro::DoShow()
+{
+    TForm::DoShow();
+    TDataSource* fuente = dtsFrm();
+    TDataSet* registros = fuente ? fuente->DataSet() : nullptr;
+    // The data source reports nothing while the records' controls are off.
+    if (registros && registros->Active() && !registros->ControlsDisabled())
+        fuente->OnDataChange(fuente, nullptr);
 }
 
 // The base form's own data-change and key steps do nothing: the modules'

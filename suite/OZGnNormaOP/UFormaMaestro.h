@@ -36,8 +36,13 @@ public:
     // current, so the form opens on that company's records.
     void Construct() override;
 
-    // Sizes the form's window (its menu bar included) to ancho x alto
-    // pixels. The host calls this when its own window changes size.
+    // Closing would drop a record being edited: it is saved first, as a
+    // company change does. A refused save is shown and the form stays.
+    bool CloseQuery() override;
+
+    // Sizes the form's window (its menu bar included, while it shows its
+    // own) to ancho x alto pixels, bounded by what the screens hold. The host
+    // calls this when its own window changes size.
     void CambiarTamano(int ancho, int alto);
     // Sets the height of the window alone; the width stays.
     void CambiarAltura(int alto);
@@ -79,7 +84,19 @@ public:
     // records are re-opened.
     static QString ParametroEmpresa();
 
+    // The detail area (ScBFrm) takes the height its controls need, the grid
+    // the height that is left, down to a few rows; below that the detail
+    // area scrolls.
+    void AlignControls() override;
+
+protected:
+    // Once visible, the form's data-change handler runs for the current
+    // record: what it sets only while the form shows is right from the first
+    // showing on.
+    void DoShow() override;
+
 private:
+    QSize TamanoMaximo() const;
     template <class T>
     T* Componente(const char* nombre) const;
     void LlenarEmpresas();
@@ -90,4 +107,5 @@ private:
     QString FTextoSinEmpresa;
     QString FTextoConEmpresa;
     bool FSesionIniciada = false;
+    bool FRepartiendo = false;
 };

@@ -1,6 +1,7 @@
 #include "SDCOMConnection.h"
 
 #include "ClassRegistry.h"
+#include "Dialogs.h"
 
 #include <QList>
 
@@ -20,3 +21,10 @@ SDCOMConnection::SDCOMConnection(TComponent* owner) : TDCOMConnection(owner) { V
 SDCOMConnection::~SDCOMConnection() { Vivas().removeOne(this); }
 
 SDCOMConnection* SDCOMConnection::Unica() { return Vivas().size() == 1 ? Vivas().first() : nullptr; }
+
+void SDCOMConnection::DoConnect()
+{
+    TDCOMConnection::DoConnect();
+    if (!LoginInfo().warning.isEmpty())
+        MessageDlg(LoginInfo().warning, mtWarning, mbOK, 0);
+}

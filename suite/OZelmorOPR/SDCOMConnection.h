@@ -13,4 +13,9 @@ public:
     // The process's connection when exactly one exists, else nullptr: what a
     // client dataset of this library without RemoteServer reaches.
     static SDCOMConnection* Unica();
+
+protected:
+    // What the server warns of at login (a database that cannot be written)
+    // is shown once, when the connection opens.
+    void DoConnect() override;
 };

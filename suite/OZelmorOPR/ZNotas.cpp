@@ -1,5 +1,6 @@
 #include "ZNotas.h"
 
+#include "Application.h"
 #include "ClassRegistry.h"
 #include "ClientDataSet.h"
 #include "DataSource.h"
@@ -60,18 +61,22 @@ zclient::IAppServer* ServerOf(TDataSet* ds)
 }
 } // namespace
 
+// Notes belong to the current company: two companies' records with the same
+// key value have notes of their own.
 QString TZNotas::LeerNota() const
 {
     const QString key = Llave();
     zclient::IAppServer* server = ServerOf(DataSet());
-    return CallServer([&] { return server->Call(QStringLiteral("LeerNota"), {FNombreForma, key}).toString(); });
+    const QVariantList args = {Application()->Tag(), FNombreForma, key};
+    return CallServer([&] { return server->Call(QStringLiteral("LeerNota"), args).toString(); });
 }
 
 void TZNotas::GuardarNota(const QString& text) const
 {
     const QString key = Llave();
     zclient::IAppServer* server = ServerOf(DataSet());
-    CallServer([&] { server->Call(QStringLiteral("GuardarNota"), {FNombreForma, key, text}); });
+    const QVariantList args = {Application()->Tag(), FNombreForma, key, text};
+    CallServer([&] { server->Call(QStringLiteral("GuardarNota"), args); });
 }
 
 void TZNotas::Click()

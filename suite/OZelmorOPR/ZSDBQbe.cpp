@@ -78,12 +78,24 @@ TDataSet* TZSDBQbe::Dataset() const { return FDataSet; }
 
 TClientDataSet* TZSDBQbe::ClientDataSet() const { return qobject_cast<TClientDataSet*>(FDataSet.data()); }
 
+namespace {
+// The dataset remembers the text a query-by-example button gave it and the
+// base that text was made from, so that another button taking the dataset
+// later (a dialog made anew) starts from the base, not from old criteria.
+constexpr char kTextoPuesto[] = "zqbeTextoPuesto";
+constexpr char kTextoBase[] = "zqbeTextoBase";
+} // namespace
+
 void TZSDBQbe::TomarTextoBase()
 {
     TClientDataSet* cds = ClientDataSet();
     const QString current = cds ? cds->CommandText() : QString();
-    // The text this button made (criteria included) is not a new base.
-    if (current != FTextoPuesto || FTextoPuesto.isEmpty())
+    const bool hechoPorUnaConsulta = cds && cds->property(kTextoPuesto).toString() == current
+                                     && cds->property(kTextoBase).isValid();
+    // A text a query by example made (criteria included) is not a new base.
+    if (hechoPorUnaConsulta)
+        FTextoBase = cds->property(kTextoBase).toString();
+    else if (current != FTextoPuesto || FTextoPuesto.isEmpty())
         FTextoBase = current;
     FTextoPuesto = current;
 }
@@ -330,6 +342,8 @@ void TZSDBQbe::Reabrir(const QString& text)
         p->SetValue(b.value);
     }
     FTextoPuesto = head;
+    cds->setProperty(kTextoPuesto, head);
+    cds->setProperty(kTextoBase, FTextoBase);
     try {
         OnAsignarParametros(this);
         cds->Open();
@@ -337,6 +351,7 @@ void TZSDBQbe::Reabrir(const QString& text)
         // The dataset keeps the text it had, ready for the next opening.
         cds->SetCommandText(previousText);
         FTextoPuesto = previousText;
+        cds->setProperty(kTextoPuesto, previousText);
         throw;
     }
 }

@@ -76,6 +76,18 @@ TEST_P(LoginTest, OnlyAPasswordHashIsStored)
                 }).contains(QStringLiteral("vacía")));
 }
 
+#if !defined(ZTEST_POSTGRES) || !ZTEST_POSTGRES
+TEST(UnknownUser, IsCheckedAgainstAHashOfTheRealCostThatNoPasswordMatches)
+{
+    // The same algorithm and limits as a real user's hash: the same time.
+    const QString hash = zserver::UnknownUserHash();
+    EXPECT_EQ(hash.section(u'$', 0, 3),
+              zserver::HashPassword(QStringLiteral("x"), zserver::HashCost::Interactive).section(u'$', 0, 3));
+    for (const QString& password : {QString(), QStringLiteral("x"), kTestPassword, hash})
+        EXPECT_FALSE(zserver::VerifyPassword(hash, password));
+}
+#endif
+
 class RemoteMethodTest : public ServerTest {};
 
 QVariantList PathArgs(const QVariant& request)
@@ -138,6 +150,27 @@ TEST_P(RemoteMethodTest, ARegisteredFunctionTakesTheNamesPlace)
     EXPECT_EQ(answer.value("result").toInt(), 7);
     EXPECT_EQ(answer.value("message").toString(), QStringLiteral("La cuenta 1105 no existe en el sistema contable"));
     EXPECT_EQ(answer.value("value").toInt(), 42);
+}
+
+TEST_P(RemoteMethodTest, AScopedFunctionAnswersWhileItLivesAndTheStandInComesBack)
+{
+    const QVariantList args = {QStringLiteral("ZNmVemdo"), QStringLiteral("510506")};
+    {
+        zserver::ScopedRemoteFunction propia(QStringLiteral("consumoweb"), [](zserver::Database&, const QVariantList&) {
+            return zserver::RemoteAnswer{3, QStringLiteral("Rechazada por la prueba"), QVariant()};
+        });
+        const QVariantMap answer = server->Call(QStringLiteral("ConsumoWeb"), args).toMap();
+        EXPECT_EQ(answer.value("result").toInt(), 3);
+        EXPECT_EQ(answer.value("message").toString(), QStringLiteral("Rechazada por la prueba"));
+    }
+    EXPECT_EQ(server->Call(QStringLiteral("ConsumoWeb"), args).toMap().value("result").toInt(), 0);
+    {
+        zserver::ScopedRemoteFunction nueva(QStringLiteral("SoloEnLaPrueba"), [](zserver::Database&, const QVariantList&) {
+            return zserver::RemoteAnswer{};
+        });
+        EXPECT_TRUE(zserver::HasRemoteFunction(QStringLiteral("soloenlaprueba")));
+    }
+    EXPECT_FALSE(zserver::HasRemoteFunction(QStringLiteral("SoloEnLaPrueba")));
 }
 
 ZTEST_INSTANTIATE_BACKENDS(LoginTest);

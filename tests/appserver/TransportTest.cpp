@@ -38,6 +38,12 @@ TEST_F(DefaultDatabase, FirstConnectionMakesTheFileWithAGeneratedPrivatePassword
     auto server = zclient::ConnectServer(QStringLiteral("znmvemdo.znmvemdodmr"), {});
     ASSERT_TRUE(server);
     EXPECT_TRUE(QFileInfo::exists(zserver::DefaultSqliteFile()));
+    // Payroll data and password hashes: readable by the owner alone.
+    const auto owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser
+        | QFile::ExeUser;
+    EXPECT_EQ(QFile::permissions(dir.filePath(QStringLiteral("db"))) & ~owner, QFileDevice::Permissions());
+    EXPECT_EQ(QFile::permissions(zserver::DefaultSqliteFile()) & ~owner, QFileDevice::Permissions());
+    EXPECT_FALSE(QFile::permissions(zserver::DefaultSqliteFile()) & QFile::ExeOwner);
 
     const QString file = zserver::GeneratedPasswordFile();
     ASSERT_TRUE(QFileInfo::exists(file));

@@ -2,6 +2,9 @@
 #include "Application.h"
 #include "HostWindow.h"
 #include "TestSupport.h"
+#include "Translations.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -17,4 +20,13 @@ TEST(HostWindow, AnswersARequestToOpenAProgramByTellingItCannot)
     }
     // Gone with the window: the components then say it themselves.
     EXPECT_FALSE(bool(Application()->OnOpenProgram));
+}
+
+TEST(HostWindow, LoadsQtsOwnSpanishTexts)
+{
+    ASSERT_TRUE(LoadQtSpanish()) << "qtbase_es is missing (Debian qt6-translations-l10n)";
+    // The edits' context menu and the printer set-up speak Spanish.
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Deshacer"));
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "Select All"), QStringLiteral("Seleccionar todo"));
+    EXPECT_NE(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Print"));
 }

@@ -20,7 +20,7 @@ public:
         if (!FState->refuseLoginWith.isEmpty())
             throw EDatabaseError(FState->refuseLoginWith);
         Q_UNUSED(password);
-        return {QStringLiteral("U01"), QStringLiteral("A"), true};
+        return {QStringLiteral("U01"), QStringLiteral("A"), true, QString()};
     }
 
     zclient::DataPacket Open(const QString& provider, const QString& commandText, const zclient::ParamList& params) override

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QTableView>
 
 using namespace ztest;
 
@@ -317,6 +318,32 @@ TEST_F(Controles, KeysAreUpperCasedAndEnterMovesToTheNextControl)
     grid->SetSelectedIndex(23);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(grid->SelectedIndex(), 0);
+}
+
+TEST_F(Controles, EnterAfterTypingInAGridCellMovesOneColumnAndPassesHiddenOnes)
+{
+    Escoger(3); // hides the columns 15 to 17
+    IrA(QStringLiteral("237045"));
+    TZelmorDBgrid* grid = F()->DBGFrm();
+    QTableView* vista = grid->View();
+    grid->SetFocus();
+    const struct {
+        int desde;
+        const char* texto; // typed into the cell first; empty: Enter alone
+        int hasta;
+    } casos[] = {{4, "N", 5}, {4, "", 5}, {1, "7", 2}, {13, "", 14}, {14, "", 18}, {14, "S", 18}, {22, "", 23}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.desde);
+        grid->SetSelectedIndex(c.desde);
+        Escribir(QString::fromLatin1(c.texto));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(grid->SelectedIndex(), c.hasta);
+        // The view shows the same cell as current, on a column that shows.
+        EXPECT_EQ(vista->currentIndex().column(), c.hasta);
+        EXPECT_FALSE(vista->isColumnHidden(vista->currentIndex().column()));
+        Cuentas()->Cancel();
+    }
 }
 
 TEST_F(Controles, EveryReportCommandSaysTheReportIsNotAvailableYet)

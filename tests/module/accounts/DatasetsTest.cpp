@@ -3,6 +3,8 @@
 // reach NM_VEMDO, checked through a plain connection of the test's own.
 #include "Fixture.h"
 
+#include "Application.h"
+
 #include <gtest/gtest.h>
 
 using namespace ztest;
@@ -49,6 +51,8 @@ TEST_P(Accounts, EveryDatasetOpensThroughItsProviderWithItsFieldsBound)
         QVariantList values; // for ReConsultar; none: a plain open
         const char* count;   // the same rows through plain SQL
     } cases[] = {
+        // First: the display names of the account records use it too.
+        {d->QryTemporal, {}, "SELECT COUNT(*) FROM NM_UNEST WHERE COD_EMPR = 1 AND COD_UNES = 2"},
         {d->QryNmVemdo, {}, "SELECT COUNT(*) FROM NM_VEMDO"},
         {d->QryIcCuent, {1}, "SELECT COUNT(*) FROM IC_CUENT WHERE COD_EMPR = 1"},
         {d->QryCnCuentas, {1}, "SELECT COUNT(*) FROM CN_CUENT WHERE COD_EMPR = 1"},
@@ -56,7 +60,6 @@ TEST_P(Accounts, EveryDatasetOpensThroughItsProviderWithItsFieldsBound)
         {d->QryManejoClave, {1, 2}, "SELECT COUNT(*) FROM NM_PILGO WHERE COD_EMPR = 1 AND COD_CONT = 2"},
         {d->QryNmParic, {3}, "SELECT COUNT(*) FROM NM_PARIC WHERE COD_EMPR = 3"},
         {d->QryGnCcost, {1}, "SELECT COUNT(*) FROM GN_CCOST WHERE COD_EMPR = 1"},
-        {d->QryTemporal, {}, "SELECT COUNT(*) FROM NM_UNEST WHERE COD_EMPR = 1 AND COD_UNES = 2"},
         {d->QryGnEmpre, {3}, "SELECT COUNT(*) FROM GN_EMPRE WHERE COD_EMPR = 3"},
         {d->QryGnEmpre2, {1}, "SELECT COUNT(*) FROM GN_EMPRE WHERE COD_EMPR = 1"},
     };
@@ -70,6 +73,9 @@ TEST_P(Accounts, EveryDatasetOpensThroughItsProviderWithItsFieldsBound)
         const int expected = db->Count(QString::fromLatin1(c.count));
         EXPECT_GT(expected, 0) << name << ": the demo data leaves the case empty";
         EXPECT_EQ(c.ds->RecordCount(), expected) << name;
+        if (c.ds == d->QryTemporal) {
+            EXPECT_EQ(c.ds->FieldByName(QStringLiteral("NOM_UNES"))->AsString(), QStringLiteral("UNIDAD INDUSTRIAL"));
+        }
         for (TField* f : c.ds->Fields()) {
             if (f->IsCalculated())
                 continue;
@@ -86,7 +92,6 @@ TEST_P(Accounts, EveryDatasetOpensThroughItsProviderWithItsFieldsBound)
     EXPECT_EQ(d->QryNmParicMAN_ARBO->AsString(), QStringLiteral("S"));
     EXPECT_EQ(d->QryNmParicNUM_NIVE->AsInteger(), 1);
     EXPECT_EQ(d->QryManejoClaveMAN_CLAV->AsString(), QStringLiteral("N"));
-    EXPECT_EQ(d->QryTemporal->FieldByName(QStringLiteral("NOM_UNES"))->AsString(), QStringLiteral("UNIDAD INDUSTRIAL"));
     EXPECT_EQ(d->QryGnEmpre2NOM_EMPR->AsString(), QStringLiteral("ZELMOR DEMOSTRACIÓN S.A."));
     EXPECT_FALSE(d->QryGnEmpre2BMP_REPO->AsBytes().isEmpty());
     // The dataset without persistent fields makes its own from the packet.
@@ -200,6 +205,29 @@ TEST_P(Accounts, ARowAnotherUserChangedIsNotOverwrittenAndPostsOnceReadAgain)
     d->QryNmVemdoNOM_CUEN->SetAsString(QStringLiteral("MIA"));
     d->QryNmVemdo->Post();
     EXPECT_EQ(Rows(QStringLiteral("COD_CUEN = '25050501' AND NOM_CUEN = 'MIA'")), 1);
+}
+
+// Used without the main form, the data module cannot ask the web service:
+// an account of a company with the service row is not saved unchecked.
+TEST_P(Accounts, WithoutTheMainFormAnAccountThatNeedsTheWebServiceIsNotSaved)
+{
+    TDtmNmVemdo* d = DtmNmVemdo;
+    Application()->SetTag(3);
+    d->QryNmVemdo->Open();
+    d->QryNmVemdo->Append();
+    EXPECT_EQ(d->QryNmVemdoCOD_EMPR->AsInteger(), 3);
+    d->QryNmVemdoCOD_CONT->SetAsInteger(1);
+    d->QryNmVemdoCOD_CUEN->SetAsString(QStringLiteral("51059901"));
+    try {
+        d->QryNmVemdo->Post();
+        ADD_FAILURE() << "saved without the web service";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("servicio web"))) << e.Message().toStdString();
+    }
+    Application()->SetTag(0);
+    EXPECT_EQ(d->QryNmVemdo->State(), dsInsert);
+    EXPECT_EQ(Rows(QStringLiteral("COD_CUEN = '51059901'")), 0);
+    d->QryNmVemdo->Cancel();
 }
 
 TEST_P(Accounts, AFailedOpenReachesTheCallerWithTheDatasetClosed)

@@ -151,6 +151,40 @@ TEST_F(Description, TheAccountRecordsFieldsHaveTheirTypesSizesAndLabels)
     EXPECT_EQ(d->QryNmParic->FieldCount(), 61);
 }
 
+TEST_F(Description, TheRulesAreBoundToTheAccountRecordsAndTheirFields)
+{
+    SClientDataSet* q = DtmNmVemdo->QryNmVemdo;
+    const struct {
+        const TDataSetNotifyEvent& event;
+        const char* handler;
+    } eventos[] = {{q->OnNewRecord, "QryNmVemdoNewRecord"},   {q->AfterInsert, "QryNmVemdoAfterInsert"},
+                   {q->AfterEdit, "QryNmVemdoAfterEdit"},     {q->BeforePost, "QryNmVemdoBeforePost"},
+                   {q->AfterCancel, "QryNmVemdoAfterCancel"}, {q->AfterScroll, "QryNmVemdoAfterScroll"},
+                   {q->OnCalcFields, "QryNmVemdoCalcFields"}};
+    for (const auto& e : eventos) {
+        EXPECT_TRUE(bool(e.event)) << e.handler;
+        EXPECT_EQ(e.event.MethodName(), QLatin1String(e.handler));
+    }
+    const struct {
+        const char* campo;
+        const char *validar, *cambio;
+    } campos[] = {{"NAT_CUEN", "QryNmVemdoNAT_CUENValidate", ""},
+                  {"MAN_CCOS", "QryNmVemdoman_ccosValidate", "QryNmVemdoMAN_CCOSChange"},
+                  {"MAN_TERC", "QryNmVemdoman_tercValidate", "QryNmVemdoman_tercChange"},
+                  {"TIP_TERC", "", "QryNmVemdotip_tercChange"}};
+    for (const auto& c : campos) {
+        TField* f = q->FieldByName(QString::fromLatin1(c.campo));
+        EXPECT_EQ(f->OnValidate.MethodName(), QLatin1String(c.validar)) << c.campo;
+        EXPECT_EQ(f->OnChange.MethodName(), QLatin1String(c.cambio)) << c.campo;
+    }
+    int conReglas = 0;
+    for (TField* f : q->Fields())
+        conReglas += (f->OnValidate ? 1 : 0) + (f->OnChange ? 1 : 0);
+    EXPECT_EQ(conReglas, 6);
+    // The published operation a caller outside the module reaches by name.
+    EXPECT_GE(DtmNmVemdo->metaObject()->indexOfMethod("InicializarWS()"), 0);
+}
+
 TEST(Domains, TheCodesOfTheCodedColumnsAndTheirTexts)
 {
     // The type combo offers every type once, in its own order.

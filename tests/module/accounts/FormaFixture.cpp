@@ -8,8 +8,9 @@ namespace {
 // the test when it says so.
 class ServidorObservado : public zclient::IAppServer {
 public:
-    ServidorObservado(std::unique_ptr<zclient::IAppServer> real, std::shared_ptr<LlamadasProgramas> programas)
-        : FReal(std::move(real)), FProgramas(std::move(programas))
+    ServidorObservado(std::unique_ptr<zclient::IAppServer> real, std::shared_ptr<LlamadasProgramas> programas,
+                      std::shared_ptr<PeticionesServidor> peticiones)
+        : FReal(std::move(real)), FProgramas(std::move(programas)), FPeticiones(std::move(peticiones))
     {
     }
     zclient::LoginResult Login(const QString& user, const QString& password) override
@@ -18,6 +19,11 @@ public:
     }
     zclient::DataPacket Open(const QString& provider, const QString& text, const zclient::ParamList& params) override
     {
+        if (FPeticiones) {
+            FPeticiones->aperturas.append({provider, text});
+            if (FPeticiones->antesDeAbrir)
+                FPeticiones->antesDeAbrir(provider, text);
+        }
         return FReal->Open(provider, text, params);
     }
     void ApplyDelta(const QString& provider, const zclient::Delta& delta) override
@@ -37,17 +43,29 @@ public:
 private:
     std::unique_ptr<zclient::IAppServer> FReal;
     std::shared_ptr<LlamadasProgramas> FProgramas;
+    std::shared_ptr<PeticionesServidor> FPeticiones;
 };
 
 } // namespace
 
+int PeticionesServidor::Aperturas(const QString& proveedor, const QString& contiene) const
+{
+    int n = 0;
+    for (const auto& [p, texto] : aperturas)
+        n += p == proveedor && texto.contains(contiene) ? 1 : 0;
+    return n;
+}
+
 void FormaCuentas::SetUp()
 {
-    db = std::make_unique<DemoServer>(kClave);
+    ZTEST_REQUIRE_DATABASE(Base());
+    db = std::make_unique<DemoServer>(kClave, Base());
     std::weak_ptr<LlamadasProgramas> programasDeLaPrueba = programas;
-    zclient::RegisterServer(zserver::kProgId, [programasDeLaPrueba](const zclient::ConnectionSettings& s) {
-        return std::unique_ptr<zclient::IAppServer>(
-            std::make_unique<ServidorObservado>(zserver::CreateDefaultServer(s), programasDeLaPrueba.lock()));
+    std::weak_ptr<PeticionesServidor> peticionesDeLaPrueba = peticiones;
+    zclient::RegisterServer(zserver::kProgId, [programasDeLaPrueba,
+                                               peticionesDeLaPrueba](const zclient::ConnectionSettings& s) {
+        return std::unique_ptr<zclient::IAppServer>(std::make_unique<ServidorObservado>(
+            zserver::CreateDefaultServer(s), programasDeLaPrueba.lock(), peticionesDeLaPrueba.lock()));
     });
     PrepararDatos();
 }

@@ -24,6 +24,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -33,6 +34,16 @@ struct LlamadasProgramas {
     QList<QVariantList> argumentos;
     // When set, the answer in place of the server's.
     std::optional<QVariant> respuesta;
+};
+
+// What the server received, and a failure a test puts in its way.
+struct PeticionesServidor {
+    // Provider and command text of every open, in order.
+    QList<QPair<QString, QString>> aperturas;
+    // Runs before each open reaches the server; raising fails the open.
+    std::function<void(const QString& proveedor, const QString& texto)> antesDeAbrir;
+    // Opens of this provider whose text holds this text.
+    int Aperturas(const QString& proveedor, const QString& contiene = QString()) const;
 };
 
 // The base form's query-by-example button.
@@ -45,6 +56,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The database the case runs on.
+    virtual Backend Base() const { return Backend::SQLite; }
     // Changes of the database before the form exists.
     virtual void PrepararDatos() {}
     // Creates the objects, the form last; its creation runs the first
@@ -68,6 +81,7 @@ protected:
 
     std::unique_ptr<DemoServer> db;
     std::shared_ptr<LlamadasProgramas> programas = std::make_shared<LlamadasProgramas>();
+    std::shared_ptr<PeticionesServidor> peticiones = std::make_shared<PeticionesServidor>();
 };
 
 } // namespace ztest

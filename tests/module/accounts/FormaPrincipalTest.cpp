@@ -112,7 +112,53 @@ TEST_F(FormaCuentas, AccountListCompaniesMakeCodeAndNameLookupOnly)
         EXPECT_EQ(FrmNmVemdo->DBEcod_cuen->ReadOnly(), paso.soloConsulta);
         EXPECT_EQ(FrmNmVemdo->DBEnom_cuen->ReadOnly(), paso.soloConsulta);
         EXPECT_EQ(FrmNmVemdo->ZPField3->Visible(), paso.soloConsulta);
+        // Read-only edits look it, and the grid's code and name columns take
+        // no typing either: the lookup is the only way in.
+        const TColor color = paso.soloConsulta ? clBtnFace : clWindow;
+        EXPECT_EQ(FrmNmVemdo->DBEcod_cuen->Color(), color);
+        EXPECT_EQ(FrmNmVemdo->DBEnom_cuen->Color(), color);
+        TZelmorDBgrid* grid = FrmNmVemdo->DBGFrm();
+        QAbstractItemModel* modelo = grid->Model();
+        ASSERT_GT(modelo->rowCount(), 0);
+        for (const char* campo : {"COD_CUEN", "NOM_CUEN"}) {
+            SCOPED_TRACE(campo);
+            const int columna = DtmGnLibre->NumeroColumna(grid, QString::fromLatin1(campo));
+            TColumn* c = grid->Columns()->Column(columna);
+            EXPECT_EQ(c->ReadOnly(), paso.soloConsulta);
+            EXPECT_EQ(modelo->flags(modelo->index(0, columna)).testFlag(Qt::ItemIsEditable), !paso.soloConsulta);
+            EXPECT_FALSE(modelo->setData(modelo->index(0, columna), QStringLiteral("X")) && paso.soloConsulta);
+            // Unlocked, the column shows the grid's own row colours again.
+            EXPECT_EQ(c->IsColorAssigned(), paso.soloConsulta);
+            if (paso.soloConsulta) {
+                EXPECT_EQ(c->Color(), clBtnFace);
+            }
+        }
+        if (Cuentas()->State() != dsBrowse)
+            Cuentas()->Cancel();
     }
+}
+
+TEST_F(FormaCuentas, TheFirstShowingShowsTheOperatingCentreStateOfTheCurrentAccount)
+{
+    // The first company change and these scrolls run while the form is
+    // hidden, when the operating-centre state is not set.
+    Crear(QStringLiteral("1"));
+    const auto habilitados = [] {
+        int n = 0;
+        for (TControl* c : std::initializer_list<TControl*>{FrmNmVemdo->DBEdtCodCeop, FrmNmVemdo->DBEdtNmbCeop,
+                                                            FrmNmVemdo->ZpfCodCeop, FrmNmVemdo->DBEdtCodUnes,
+                                                            FrmNmVemdo->DBEdtNmbUnes, FrmNmVemdo->ZpfCodUnes})
+            n += c->Enabled() ? 1 : 0;
+        return n;
+    };
+    IrA(QStringLiteral("250505")); // neither "G"
+    Mostrar();
+    EXPECT_EQ(habilitados(), 0);
+    FrmNmVemdo->Hide();
+    IrALaPrimera(); // both "G"
+    EXPECT_EQ(habilitados(), 0);
+    Mostrar();
+    EXPECT_EQ(habilitados(), 6);
 }
 
 TEST_F(FormaCuentas, EachCompanyChangeRestoresTheAccountQueryAndShowsOnlyThatCompany)

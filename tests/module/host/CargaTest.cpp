@@ -12,6 +12,7 @@
 #include "TestSupport.h"
 
 #include <QImage>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -167,6 +168,20 @@ TEST_F(Carga, HostWindowHoldsTheMainFormAndPassesItsSizeOn)
     ventana.resize(1000, 800);
     EXPECT_TRUE(ztest::WaitFor([&] { return area->width() > 900 && modulo->size() == area->size(); }));
     EXPECT_EQ(FormaPrincipal()->ClientWidth(), area->width());
+    // One menu bar, the host's, with the form's menus before its own: the
+    // whole area the host gives is the form's client area.
+    QStringList menus;
+    for (QAction* a : ventana.menuBar()->actions())
+        menus << a->text();
+    EXPECT_EQ(menus, (QStringList{"&Archivo", "&Módulo"}));
+    EXPECT_EQ(modulo->findChild<QMenuBar*>(), nullptr);
+    EXPECT_EQ(FormaPrincipal()->ClientHeight(), area->height());
+    // Held in the host's window, the form may be larger than the screen;
+    // a host's nonsense numbers still paint.
+    F().CambiarTamano(16777215, 600);
+    ventana.repaint();
+    EXPECT_EQ(modulo->width(), QWIDGETSIZE_MAX);
+    F().CambiarTamanoW(W(QString::number(area->width())), W(QString::number(area->height())));
 
     QTemporaryDir carpeta;
     const QString archivo = carpeta.filePath(QStringLiteral("host.png"));

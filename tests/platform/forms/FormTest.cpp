@@ -2,6 +2,9 @@
 #include "Forms.h"
 #include "TestSupport.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -119,4 +122,38 @@ TEST(Messages, EveryMessageGoesThroughTheResponder)
     Application()->HandleException(EAbort(QStringLiteral("silencio")));
     ASSERT_EQ(messages.Count(), 4);
     EXPECT_EQ(messages.Shown().last().type, mtError);
+}
+
+// The Qt message boxes themselves, without the tests' responder: each is
+// read and answered by a timer, so none is left open.
+TEST(Messages, QtMessageBoxesHaveSpanishButtons)
+{
+    const MessageResponder previous = SetMessageResponder(nullptr);
+    QStringList seen;
+    const auto answer = [&](QMessageBox::StandardButton press) {
+        QTimer::singleShot(0, [&seen, press] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            QStringList texts;
+            for (QAbstractButton* b : box->buttons())
+                texts << b->text();
+            texts.sort();
+            seen << texts.join(u',');
+            if (QAbstractButton* b = box->button(press))
+                b->click();
+            else
+                box->reject();
+        });
+    };
+    answer(QMessageBox::Ok);
+    ShowMessage(QStringLiteral("uno"));
+    answer(QMessageBox::No);
+    EXPECT_EQ(MessageDlg(QStringLiteral("dos"), mtConfirmation, mbYes | mbNo, 0), int(mrNo));
+    answer(QMessageBox::Cancel);
+    EXPECT_EQ(MessageDlg(QStringLiteral("tres"), mtWarning, mbOK | mbCancel, 0), int(mrCancel));
+    answer(QMessageBox::Yes);
+    EXPECT_EQ(MessageBox(QStringLiteral("cuatro"), QStringLiteral("T"), MB_YESNOCANCEL), int(IDYES));
+    SetMessageResponder(previous);
+    EXPECT_EQ(seen, (QStringList{"Aceptar", "No,Sí", "Aceptar,Cancelar", "Cancelar,No,Sí"}));
 }

@@ -226,23 +226,26 @@ TEST_F(Pages, SpeedButtonDrawsTheGlyphThatAFileNames)
     EXPECT_THROW(speed->Glyph()->LoadFromFile(dir.filePath(QStringLiteral("no-hay.png"))), Exception);
 }
 
+namespace {
+// A menu item of the form with this caption, in parent (a menu or an item).
+TMenuItem* Item(TComponent* form, TComponent* parent, const QString& caption)
+{
+    auto* item = Create<TMenuItem>(form);
+    item->SetCaption(caption);
+    item->SetParentComponent(parent);
+    return item;
+}
+} // namespace
+
 TEST_F(Pages, MainMenuItemsNestAndRunTheirHandlers)
 {
     form->SetClientHeight(200);
     auto* menu = Create<TMainMenu>(form.data());
-    auto* archivo = Create<TMenuItem>(form.data());
-    archivo->SetCaption(QStringLiteral("&Archivo"));
-    archivo->SetParentComponent(menu);
-    auto* imprimir = Create<TMenuItem>(form.data());
-    imprimir->SetCaption(QStringLiteral("Imprimir"));
+    auto* archivo = Item(form.data(), menu, QStringLiteral("&Archivo"));
+    auto* imprimir = Item(form.data(), archivo, QStringLiteral("Imprimir"));
     imprimir->SetShortCut(0x4000 | 'P'); // Ctrl+P
-    imprimir->SetParentComponent(archivo);
-    auto* line = Create<TMenuItem>(form.data());
-    line->SetCaption(QStringLiteral("-"));
-    line->SetParentComponent(archivo);
-    auto* preparar = Create<TMenuItem>(form.data());
-    preparar->SetCaption(QStringLiteral("Preparar Página"));
-    preparar->SetParentComponent(archivo);
+    auto* line = Item(form.data(), archivo, QStringLiteral("-"));
+    auto* preparar = Item(form.data(), archivo, QStringLiteral("Preparar Página"));
     QStringList clicked;
     imprimir->OnClick = [&](TObject* sender) { clicked << static_cast<TMenuItem*>(sender)->Caption(); };
     preparar->OnClick = [&](TObject*) { clicked << "preparar"; };
@@ -258,6 +261,7 @@ TEST_F(Pages, MainMenuItemsNestAndRunTheirHandlers)
     ASSERT_NE(sub, nullptr);
     ASSERT_EQ(sub->actions().size(), 3);
     EXPECT_TRUE(sub->actions().at(1)->isSeparator());
+    EXPECT_EQ(sub->actions().at(1)->text(), QString()); // no stray "-"
     EXPECT_EQ(imprimir->Action()->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
 
     sub->actions().at(0)->trigger();
@@ -277,13 +281,49 @@ TEST_F(Pages, MainMenuItemsNestAndRunTheirHandlers)
     EXPECT_EQ(sub->actions().size(), 2);
 }
 
+TEST_F(Pages, AMergedMenuShowsInTheHoldersBarBeforeItsOwnEntries)
+{
+    auto* menu = Create<TMainMenu>(form.data());
+    auto* archivo = Item(form.data(), menu, QStringLiteral("&Archivo"));
+    Item(form.data(), archivo, QStringLiteral("Imprimir"));
+    form->SetMenu(menu);
+    form->SetBounds(0, 0, 300, 200);
+    ASSERT_NE(menu->MenuBar(), nullptr);
+
+    QMenuBar holder;
+    holder.addMenu(QStringLiteral("&Módulo"));
+    form->MergeMenu(&holder);
+    auto texts = [&] {
+        QStringList t;
+        for (QAction* a : holder.actions())
+            t << a->text();
+        return t;
+    };
+    EXPECT_EQ(texts(), (QStringList{"&Archivo", "&Módulo"}));
+    // One bar: the form's is gone and its client area takes the window.
+    EXPECT_EQ(menu->MenuBar(), nullptr);
+    EXPECT_EQ(form->Widget()->findChild<QMenuBar*>(), nullptr);
+    EXPECT_EQ(form->ClientHeight(), 200);
+    auto* edit = Add<TEdit>(nullptr, 0, 0);
+    EXPECT_EQ(edit->Widget()->mapTo(form->Widget(), QPoint(0, 0)).y(), 0);
+
+    // Entries added later join the holder's bar; the menu's end takes them out.
+    auto* ayuda = Item(form.data(), menu, QStringLiteral("Ay&uda"));
+    EXPECT_EQ(texts(), (QStringList{"&Archivo", "Ay&uda", "&Módulo"}));
+    form->MergeMenu(nullptr);
+    EXPECT_EQ(texts(), QStringList{"&Módulo"});
+    ASSERT_NE(menu->MenuBar(), nullptr);
+    form->MergeMenu(&holder);
+    archivo->Free();
+    ayuda->Free();
+    EXPECT_EQ(texts(), QStringList{"&Módulo"});
+}
+
 TEST_F(Pages, PopupMenuOfAControl)
 {
     auto* edit = Add<TEdit>(nullptr, 10, 10);
     auto* popup = Create<TPopupMenu>(form.data());
-    auto* item = Create<TMenuItem>(form.data());
-    item->SetCaption(QStringLiteral("Copiar"));
-    item->SetParentComponent(popup);
+    Item(form.data(), popup, QStringLiteral("Copiar"));
     edit->SetPopupMenu(popup);
     EXPECT_EQ(edit->Widget()->contextMenuPolicy(), Qt::CustomContextMenu);
     int popups = 0;

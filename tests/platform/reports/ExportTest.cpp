@@ -1,5 +1,6 @@
 // Every output of a prepared report, read back by a tool that did not write it.
 #include "ReportExport.h"
+#include "QtPrinting.h"
 #include "ReportFixture.h"
 
 #include "SysUtils.h"
@@ -24,7 +25,12 @@ QString RunTool(const QString& program, const QStringList& args, const QString& 
         process.setWorkingDirectory(dir);
     process.start(program, args);
     EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << ": " << process.readAllStandardError().toStdString();
+    const QByteArray errors = process.readAllStandardError();
+    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << ": " << errors.toStdString();
+    // Poppler tells every structural fault it mends on stderr.
+    if (program.startsWith(QStringLiteral("pdf"))) {
+        EXPECT_TRUE(errors.isEmpty()) << program.toStdString() << ": " << errors.toStdString();
+    }
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -83,6 +89,28 @@ TEST_F(ReportExportTest, PdfHasEveryPageTextAndTheDocumentProperties)
     EXPECT_EQ(steps, (QList<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
 }
 
+TEST_F(ReportExportTest, PdfImageQualityBoundsThePictures)
+{
+    QImage noise(300, 300, QImage::Format_RGB32);
+    quint32 seed = 7;
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, (seed = seed * 1664525u + 1013904223u) | 0xFF000000u);
+    TPreparedReport report;
+    report.Pages << TReportPage{};
+    report.Pages[0].Items << ReportImageItem(QRectF(10, 10, 100, 100), noise);
+    qint64 sizes[2];
+    for (int quality : {100, 20}) {
+        const QString pdf = Path(QStringLiteral("q%1.pdf").arg(quality));
+        TPdfExportOptions options;
+        options.ImageQuality = quality;
+        ExportPdf(report, pdf, options);
+        sizes[quality == 20] = QFile(pdf).size();
+        EXPECT_EQ(InfoField(RunTool(QStringLiteral("pdfinfo"), {pdf}), QStringLiteral("Pages")), QStringLiteral("1"));
+    }
+    EXPECT_LT(sizes[1] * 4, sizes[0] * 3);
+}
+
 TEST_F(ReportExportTest, RtfReadsBackWithItsTextsHeadersAndPicture)
 {
     const QString rtf = Path(QStringLiteral("out.rtf"));
@@ -98,9 +126,14 @@ TEST_F(ReportExportTest, RtfReadsBackWithItsTextsHeadersAndPicture)
     EXPECT_EQ(raw.count("\\pngblip"), 3);
     EXPECT_EQ(raw.count("{\\header "), 3);
     EXPECT_EQ(raw.count("{\\footer "), 3);
-    EXPECT_TRUE(raw.contains("{\\header \\pard\\plain {\\f0\\fs20\\cf1\\b Compa\\'f1\\'eda de Prueba S.A.}\\tab "
-                             "{\\f0\\fs20\\cf1 P\\'e1gina: 3}\\par"));
-    EXPECT_TRUE(raw.contains("{\\footer \\pard\\plain {\\f0\\fs20\\cf1 Usuario: ADMIN de 3}\\par"));
+    // The header row at 55 mm, its right-aligned page number ending at 205 mm; the header 10 mm
+    // from the top, the footer 10.4 mm from the bottom.
+    EXPECT_TRUE(raw.contains("\\headery567\\footery590\n"));
+    EXPECT_TRUE(raw.contains("{\\header \\pard\\plain\\li3118\\tqr\\tx8504 {\\f0\\fs20\\cf1\\b Compa\\'f1\\'eda de "
+                             "Prueba S.A.}\\tab {\\f0\\fs20\\cf1 P\\'e1gina: 3}\\par"));
+    EXPECT_TRUE(raw.contains("{\\footer \\pard\\plain\\li567 {\\f0\\fs20\\cf1 Usuario: ADMIN de 3}\\par"));
+    EXPECT_EQ(raw.count("{\\shp{\\*\\shpinst"), 6); // a line and a frame on each page
+    EXPECT_EQ(raw.count("\\pard\\plain\\fs2 {\\shp"), 3);
     EXPECT_TRUE(raw.contains("{\\author Motor de informes}"));
     // The code's frame: placed on the page, 15 mm from the left, 51 mm from the top.
     EXPECT_TRUE(raw.contains("\\phpg\\pvpg\\posx850\\posy2891\\absw2268"));

@@ -1,14 +1,18 @@
 // The preview window driven as a user would, through the modal-window service.
 #include "ReportExportFilters.h"
+#include "QtPrinting.h"
 #include "ReportFixture.h"
 #include "ReportPreview.h"
 #include "ReportPreviewForm.h"
+#include "ReportWriting.h"
 
 #include "FileDialogs.h"
 #include "Printers.h"
 #include "TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QProgressDialog>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -23,6 +27,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+// The texts of the messages are those the export tests name.
 namespace {
 
 using reportfixture::Report;
@@ -144,6 +149,34 @@ TEST_F(ReportPreviewTest, PagesAndZoomsFromTheToolBar)
     EXPECT_EQ(FDriver.Seen(), 1);
 }
 
+TEST_F(ReportPreviewTest, PagesAndClosesFromTheKeyboard)
+{
+    FDriver.Then([](TForm* form) {
+        TReportPreviewForm* preview = Preview(form);
+        QWidget* window = form->Widget();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_PageDown);
+        QTest::keyClick(window, Qt::Key_PageDown);
+        EXPECT_EQ(preview->PageIndex(), 2);
+        QTest::keyClick(window, Qt::Key_PageUp);
+        EXPECT_EQ(preview->PageIndex(), 1);
+        QTest::keyClick(window, Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_EQ(preview->PageIndex(), 0);
+        QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
+        QLineEdit* find = Child<QLineEdit>(form, "edtBuscar");
+        EXPECT_TRUE(find->hasFocus());
+        QTest::keyClicks(find, QStringLiteral("Nombre"));
+        QTest::keyClick(window, Qt::Key_F3);
+        QTest::keyClick(window, Qt::Key_F3);
+        EXPECT_EQ(preview->PageIndex(), 1);
+        ASSERT_NE(preview->FoundItem(), nullptr);
+        QTest::keyClick(window, Qt::Key_Escape);
+        EXPECT_EQ(form->ModalResult(), mrOk);
+    });
+    ShowPreparedReport(Report(3));
+}
+
 TEST_F(ReportPreviewTest, FindMarksTheItemAndGoesOnThroughThePages)
 {
     ztest::Messages messages;
@@ -221,13 +254,16 @@ TEST_F(ReportPreviewTest, ExportsThroughTheRegisteredFiltersAndTellsAFailure)
         Click(form, "actExportacionRapida");
         form->SetModalResult(mrOk);
     });
-    ShowPreparedReport(Report(3));
+    TPreparedReport report = Report(3);
+    report.Title = QStringLiteral("Cuentas 12/2026: nómina");
+    ShowPreparedReport(report);
     UnregisterExportFilter(&pdf);
     UnregisterExportFilter(&rtf);
 
     ASSERT_EQ(files.FShown.size(), 3);
     EXPECT_EQ(files.FShown[0].filters, (QStringList{QStringLiteral("Archivo PDF (*.pdf)"), QStringLiteral("Archivo RTF (*.rtf)")}));
     EXPECT_FALSE(files.FShown[0].confirmOverwrite);
+    EXPECT_EQ(files.FShown[0].fileName, QStringLiteral("Cuentas 12_2026_ nómina.pdf"));
     EXPECT_EQ(files.FShown[1].filters, QStringList{QStringLiteral("Archivo PDF (*.pdf)")});
     // The type chosen in the dialog decides the filter.
     QFile chosen(Path(QStringLiteral("chosen.rtf")));
@@ -237,9 +273,44 @@ TEST_F(ReportPreviewTest, ExportsThroughTheRegisteredFiltersAndTellsAFailure)
     EXPECT_FALSE(bool(rtf.Progress));
     EXPECT_EQ(PdfPages(Path(QStringLiteral("quick.pdf"))), QStringLiteral("3"));
     EXPECT_EQ(messages.Texts(),
-              QStringList{QStringLiteral("No se pudo escribir el archivo \"%1\". Revise que la carpeta exista y que "
-                                         "tenga permiso para escribir en ella.")
-                              .arg(Path(QStringLiteral("no-such-folder/x.pdf")))});
+              QStringList{CannotWriteMessage(Path(QStringLiteral("no-such-folder/x.pdf")))});
+}
+
+// Takes its time between pages, as a long export does.
+class SlowFilter : public TReportExportFilter {
+public:
+    QString FilterCaption() const override { return QStringLiteral("Archivo de texto"); }
+    QString FilterExtension() const override { return QStringLiteral("txt"); }
+    void ExportTo(const TPreparedReport& report, const QString& fileName) override
+    {
+        Progress(1, 3);
+        QTest::qWait(600);
+        Progress(2, 3);
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* progress = qobject_cast<QProgressDialog*>(window); progress && progress->isVisible())
+                Shown << progress->labelText();
+        Progress(3, 3);
+        ExportText(report, fileName);
+    }
+    QStringList Shown;
+};
+
+TEST_F(ReportPreviewTest, ALongExportShowsItsProgress)
+{
+    SlowFilter slow;
+    RegisterExportFilter(&slow);
+    FileAnswers files;
+    files.Answer(Path(QStringLiteral("slow.txt")));
+    FDriver.Then([](TForm* form) {
+        Click(form, "actExportacionRapida");
+        form->SetModalResult(mrOk);
+    });
+    ShowPreparedReport(Report(3));
+    UnregisterExportFilter(&slow);
+    EXPECT_EQ(slow.Shown, QStringList{QStringLiteral("Página 2 de 3")});
+    EXPECT_TRUE(QFile::exists(Path(QStringLiteral("slow.txt"))));
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<QProgressDialog*>(window) && window->isVisible());
 }
 
 TEST_F(ReportPreviewTest, SavesAndOpensAPreparedReport)
@@ -305,9 +376,14 @@ TEST_F(ReportPreviewTest, PrintsToAPdfFileWithoutPrinters)
 {
     QList<int> dialogPages;
     int setups = 0;
-    auto previousPrint = SetPrintDialogRunner([&](QPrinter*, int pages) {
+    auto previousPrint = SetPrintDialogRunner([&](QPrinter* printer, int pages) {
         dialogPages << pages;
-        return dialogPages.size() == 1; // the second print is cancelled
+        printer->setPrintRange(QPrinter::AllPages);
+        if (dialogPages.size() == 3) { // pages 2 to 3 only
+            printer->setPrintRange(QPrinter::PageRange);
+            printer->setFromTo(2, 3);
+        }
+        return dialogPages.size() != 2; // the second print is cancelled
     });
     auto previousSetup = SetPrinterSetupRunner([&](QPrinter*) {
         ++setups;
@@ -315,8 +391,13 @@ TEST_F(ReportPreviewTest, PrintsToAPdfFileWithoutPrinters)
     });
     FileAnswers files;
     files.Answer(Path(QStringLiteral("printed.pdf")));
+    files.Answer(Path(QStringLiteral("range.pdf")));
+    files.Answer(Path(QStringLiteral("no-such-folder/printed.pdf")));
+    ztest::Messages messages;
     FDriver.Then([](TForm* form) {
         Click(form, "actConfigurarPagina");
+        Click(form, "actImprimir");
+        Click(form, "actImprimir");
         Click(form, "actImprimir");
         Click(form, "actImprimir");
         form->SetModalResult(mrOk);
@@ -324,13 +405,39 @@ TEST_F(ReportPreviewTest, PrintsToAPdfFileWithoutPrinters)
     ShowPreparedReport(Report(3));
     SetPrintDialogRunner(std::move(previousPrint));
     SetPrinterSetupRunner(std::move(previousSetup));
+    Printer()->setPrintRange(QPrinter::AllPages);
 
     EXPECT_EQ(setups, 1);
-    EXPECT_EQ(dialogPages, (QList<int>{3, 3}));
-    ASSERT_EQ(files.FShown.size(), 1); // a cancelled print asks for no file
+    EXPECT_EQ(dialogPages, (QList<int>{3, 3, 3, 3}));
+    ASSERT_EQ(files.FShown.size(), 3); // a cancelled print asks for no file
     EXPECT_EQ(files.FShown[0].caption, QStringLiteral("Imprimir en archivo PDF"));
     EXPECT_EQ(PdfPages(Path(QStringLiteral("printed.pdf"))), QStringLiteral("3"));
+    EXPECT_EQ(PdfPages(Path(QStringLiteral("range.pdf"))), QStringLiteral("2"));
+    EXPECT_EQ(messages.Texts(),
+              QStringList{CannotWriteMessage(Path(QStringLiteral("no-such-folder/printed.pdf")))});
     EXPECT_TRUE(Printer()->outputFileName().isEmpty());
+
+    // Without the dialog: on the default printer, here a PDF file.
+    files.Answer(Path(QStringLiteral("direct.pdf")));
+    EXPECT_TRUE(PrintPreparedReport(Report(1), false));
+    EXPECT_EQ(PdfPages(Path(QStringLiteral("direct.pdf"))), QStringLiteral("1"));
+}
+
+TEST_F(ReportPreviewTest, AnEmptyReportShowsAndCloses)
+{
+    ztest::Messages messages;
+    FDriver.Then([](TForm* form) {
+        TReportPreviewForm* preview = Preview(form);
+        EXPECT_FALSE(Enabled(form, "actSiguiente"));
+        EXPECT_FALSE(preview->Find(QStringLiteral("x")));
+        preview->FitPage();
+        preview->FitWidth();
+        preview->GoToPage(3);
+        EXPECT_EQ(preview->PageIndex(), 0);
+        form->SetModalResult(mrOk);
+    });
+    ShowPreparedReport(TPreparedReport{});
+    EXPECT_EQ(messages.Count(), 1);
 }
 
 } // namespace

@@ -83,5 +83,18 @@ TEST(WinPaths, MapsDriveLetterPathsUnderTheRoot)
     EXPECT_EQ(LocalPath(QStringLiteral("c:\\Zelmor\\Tolp\\nm\\wrk\\")), dir.path() + QStringLiteral("/C/Zelmor/Tolp/nm/wrk/"));
     EXPECT_EQ(LocalPath(QStringLiteral("/tmp/x")), QStringLiteral("/tmp/x"));
     EXPECT_THROW(LocalPath(QStringLiteral("C:\\Zelmor\\..\\..\\etc\\passwd")), EInOutError);
+    // A NUL or another control character never reaches the system, where a
+    // NUL would end the path early ("Z:.\.\.." and the root folder).
+    for (const QString& path : {QStringLiteral("Z:.\\.\\..") + QChar(0), QStringLiteral("C:\\a") + QChar(0) + QStringLiteral("\\..\\..\\b"),
+                                QStringLiteral("C:\\Zelmor\\nm\nwrk"), QStringLiteral("C:\\Zelmor\tx"), QStringLiteral("C:\\x\x7f"),
+                                QStringLiteral("/tmp/x") + QChar(0) + QStringLiteral("/../y")}) {
+        try {
+            LocalPath(path);
+            ADD_FAILURE() << "not refused: " << path.toStdString();
+        } catch (const EInOutError& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("caracteres de control"))) << e.Message().toStdString();
+            EXPECT_FALSE(e.Message().contains(QChar(0)));
+        }
+    }
     SetZelmorRoot(QString());
 }

@@ -18,6 +18,8 @@
 
 #include <QComboBox>
 #include <QMetaMethod>
+#include <QScreen>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace ztest;
@@ -307,6 +309,33 @@ TEST_F(FormaMaestra, CambiarTamanoSizesTheWindowAndCambiarAlturaItsHeight)
     EXPECT_EQ(forma->Widget()->size(), QSize(800, 300));
     forma->CambiarTamano(-5, -1); // a host's nonsense gives an empty area, not a broken one
     EXPECT_EQ(forma->Widget()->size(), QSize(0, 0));
+}
+
+TEST_F(FormaMaestra, AWindowIsNeverSizedBeyondWhatTheScreenHolds)
+{
+    Crear();
+    forma->Show();
+    QWidget* ventana = forma->Widget();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana));
+    const QSize pantalla = ventana->screen()->availableGeometry().size();
+    const struct {
+        int ancho, alto;
+    } casos[] = {{16777215, 600}, {100000, 100000}, {600, 16777215}, {2147483647, 2147483647}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ancho);
+        forma->CambiarTamano(c.ancho, c.alto);
+        ventana->repaint();
+        QCoreApplication::processEvents();
+        EXPECT_LE(ventana->width(), pantalla.width());
+        EXPECT_LE(ventana->height(), pantalla.height());
+        EXPECT_EQ(forma->Width(), ventana->width());
+        forma->CambiarAltura(c.alto);
+        ventana->repaint();
+        EXPECT_LE(ventana->height(), pantalla.height());
+    }
+    // Within the screen the size is taken as given.
+    forma->CambiarTamano(pantalla.width() - 10, pantalla.height() - 20);
+    EXPECT_EQ(ventana->size(), pantalla - QSize(10, 20));
 }
 
 TEST_F(FormaMaestra, TheBaseComponentsExistByNameAndTheDescriptionBindsTheDerivedHandlers)

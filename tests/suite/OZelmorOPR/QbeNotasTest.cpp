@@ -1,6 +1,7 @@
 // The query-by-example button and the notes button against the real
 // application server: criteria travel as bound parameters, notes are kept by
 // the server, and the database is checked through a second path.
+#include "Application.h"
 #include "Buttons.h"
 #include "Lists.h"
 #include "AccountsServerFixture.h"
@@ -51,6 +52,16 @@ protected:
         rows = Rows();
     }
     int Rows() { return db->Count(QStringLiteral("SELECT COUNT(*) FROM NM_VEMDO")); }
+    // A notes button on the accounts' code, standing on the test's own account.
+    TZNotas* NotasDeLaCuenta()
+    {
+        auto* notas = new TZNotas(owner);
+        notas->SetDataSet(ds);
+        notas->SetDataField(QStringLiteral("COD_CUEN"));
+        notas->SetNombreForma(QStringLiteral("FrmNmVemdo"));
+        EXPECT_TRUE(ds->Locate(QStringLiteral("COD_CUEN"), QStringLiteral("77000001"), {}));
+        return notas;
+    }
     int Company1(const QString& condition)
     {
         return db->Count(QStringLiteral("SELECT COUNT(*) FROM NM_VEMDO WHERE COD_EMPR = 1 AND ") + condition);
@@ -173,6 +184,24 @@ TEST_P(Server, ADateOnADateTimeFieldStandsForItsWholeDay)
         qbe->Zquery(QString());
         EXPECT_EQ(ds->RecordCount(), c.found ? 1 : 0);
     }
+}
+
+// A dialog made anew puts a new button over the same dataset: its criteria
+// start empty and the old button's criteria do not stay in the text.
+TEST_P(Server, ANewButtonOverTheDatasetStartsFromTheTextWithoutTheOldCriteria)
+{
+    qbe->AsignarCriterio(QStringLiteral("COD_CUEN"), TZSDBQbe::opIgual, QStringLiteral("77000001"));
+    qbe->Zquery(QString());
+    ASSERT_EQ(ds->RecordCount(), 1);
+
+    auto* otro = new TZSDBQbe(owner);
+    otro->SetTag(1);
+    otro->SetDataset(ds);
+    otro->Inicializar(false);
+    otro->Zquery(QStringLiteral("  AND 1=0"));
+    EXPECT_EQ(ds->RecordCount(), 0);
+    otro->Zquery(QString());
+    EXPECT_EQ(ds->RecordCount(), Company1(QStringLiteral("1 = 1")));
 }
 
 TEST_P(Server, TheParameterSetupEventRunsBeforeEveryOpen)
@@ -320,6 +349,52 @@ TEST_P(Server, ANoteIsStoredByTheServerAndReadBackForItsRecord)
     tmp->SetRemoteServer(connection);
     tmp->SQL()->Add(QStringLiteral("SELECT * FROM SV_NOTAS"));
     EXPECT_THROW(tmp->Open(), EDatabaseError);
+}
+
+// Two companies' records with the same key value have notes of their own.
+TEST_P(Server, NotesAreKeptPerCompany)
+{
+    TZNotas* notas = NotasDeLaCuenta();
+    const int before = Application()->Tag();
+    Application()->SetTag(1);
+    notas->GuardarNota(QStringLiteral("de la empresa 1"));
+    Application()->SetTag(2);
+    EXPECT_EQ(notas->LeerNota(), QString());
+    notas->GuardarNota(QStringLiteral("de la empresa 2"));
+    Application()->SetTag(1);
+    EXPECT_EQ(notas->LeerNota(), QStringLiteral("de la empresa 1"));
+    notas->GuardarNota(QString());
+    Application()->SetTag(2);
+    EXPECT_EQ(notas->LeerNota(), QStringLiteral("de la empresa 2"));
+    Application()->SetTag(before);
+    EXPECT_EQ(db->Count(QStringLiteral("SELECT COUNT(*) FROM SV_NOTAS WHERE COD_EMPR = 2 AND VAL_LLAV = '77000001'")), 1);
+    EXPECT_EQ(db->Count(QStringLiteral("SELECT COUNT(*) FROM SV_NOTAS")), 1);
+}
+
+// A note stored before notes had a company is found again under every
+// company, and each company changes its own copy from then on.
+TEST_P(Server, NotesOfTheEarlierLayoutAreFoundUnderEveryCompany)
+{
+    db->Exec(QStringLiteral("DROP TABLE SV_NOTAS"));
+    db->Exec(QStringLiteral("CREATE TABLE SV_NOTAS (NOM_FORM VARCHAR(60) NOT NULL, VAL_LLAV VARCHAR(255) NOT NULL, "
+                            "TEX_NOTA VARCHAR(4000) NOT NULL, ACT_USUA CHAR(8), ACT_HORA TIMESTAMP, "
+                            "PRIMARY KEY (NOM_FORM, VAL_LLAV))"));
+    db->Exec(QStringLiteral("INSERT INTO SV_NOTAS (NOM_FORM, VAL_LLAV, TEX_NOTA, ACT_USUA) "
+                            "VALUES ('FrmNmVemdo', '77000001', 'nota de antes', 'DEMO')"));
+    const int companies = db->Count(QStringLiteral("SELECT COUNT(*) FROM GN_EMPRE"));
+    ASSERT_GE(companies, 2);
+    TZNotas* notas = NotasDeLaCuenta();
+    const int before = Application()->Tag();
+    Application()->SetTag(1);
+    EXPECT_EQ(notas->LeerNota(), QStringLiteral("nota de antes"));
+    EXPECT_EQ(db->Count(QStringLiteral("SELECT COUNT(*) FROM SV_NOTAS WHERE TEX_NOTA = 'nota de antes'")), companies);
+    notas->GuardarNota(QStringLiteral("cambiada en la 1"));
+    Application()->SetTag(3);
+    EXPECT_EQ(notas->LeerNota(), QStringLiteral("nota de antes"));
+    Application()->SetTag(1);
+    EXPECT_EQ(notas->LeerNota(), QStringLiteral("cambiada en la 1"));
+    Application()->SetTag(before);
+    EXPECT_EQ(db->Scalar(QStringLiteral("SELECT ACT_USUA FROM SV_NOTAS WHERE COD_EMPR = 3")).toString().trimmed(), "DEMO");
 }
 
 TEST_P(Server, NotesWithoutACurrentRecordSaySoAndOpenNothing)
