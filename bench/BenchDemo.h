@@ -39,7 +39,7 @@ inline QSqlDatabase OpenPlain(const QString& file, const QString& name)
 
 // A stand-in for the main form: a root named FrmNmVemdo owning the connection
 // DCOMCnction that the data module's datasets name, logged in as the demo user.
-inline TDataModule* CreateFormStandIn(const QString& password)
+inline TDataModule* CreateFormStandIn(const QString& password, SDCOMConnection** handed = nullptr)
 {
     auto* forma = new TDataModule(Application());
     ReadDescription(forma, QStringLiteral("object FrmNmVemdo: TDataModule\n"
@@ -53,6 +53,8 @@ inline TDataModule* CreateFormStandIn(const QString& password)
     login.user = zserver::kDemoLogin;
     login.password = password;
     connection->SetSettings(login);
+    if (handed)
+        *handed = connection;
     return forma;
 }
 
