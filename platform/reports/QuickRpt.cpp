@@ -362,6 +362,7 @@ void TQuickRep::Preview()
     TPreviewOptions options;
     options.Caption = ReportTitle();
     options.ZoomPercent = 100;
+    options.FitPage = FPrevInitialZoom == qrZoomToFit;
     ShowPreparedReport(prepared, options);
 }
 
