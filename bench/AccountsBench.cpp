@@ -3,6 +3,7 @@
 // file: reading a company's 10,000 accounts with every field; and
 // scrolling the grid through them with the record rules and display names
 // bound, against the same with them unbound.
+#include "BenchDemo.h"
 #include "BenchSupport.h"
 
 #include "Application.h"
@@ -167,14 +168,8 @@ BENCHMARK(BM_ScrollAccounts_WithoutRules)->Arg(0)->Arg(1)->Unit(benchmark::kMill
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete gWorld;
-    return 0;
+    return zbench::GuiBenchmarkMain(argc, argv, [] {
+        benchmark::RunSpecifiedBenchmarks();
+        delete gWorld;
+    });
 }

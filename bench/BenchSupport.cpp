@@ -19,13 +19,6 @@
 namespace zbench {
 
 namespace {
-const char* kFormaSustituta = R"(object FrmNmVemdo: TDataModule
-  object DCOMCnction: SDCOMConnection
-    ServerName = 'ZNmVemdo.ZNmVemdoDmr'
-  end
-end
-)";
-
 const QStringList kColumns = {"ACT_USUA", "ACT_HORA", "ACT_ESTA", "COD_EMPR", "COD_CONT", "COD_CUEN", "NOM_CUEN",
                               "NAT_CUEN", "MAN_CCOS", "MAN_TERC", "TIP_TERC", "NIT_TERC", "COD_CLAV", "SUB_CUE1",
                               "SUB_CUE2", "SUB_CUE3", "SUB_CUE4", "SUB_CUE5", "MAN_BASE", "TIP_EMBA", "OBS_ACUM",
@@ -283,13 +276,7 @@ DataModuleWorld::DataModuleWorld(const zserver::DatabaseSettings& settings)
 {
     zserver::SetDefaultDatabaseSettings(settings);
     Application()->CreateForm(DtmNmVemdo);
-    FForma = new TDataModule(Application());
-    ReadDescription(FForma, QString::fromUtf8(kFormaSustituta), QStringLiteral("FrmNmVemdo.dfm"));
-    auto* connection = qobject_cast<SDCOMConnection*>(FForma->FindComponent(QStringLiteral("DCOMCnction")));
-    zclient::ConnectionSettings login;
-    login.user = zserver::kDemoLogin;
-    login.password = kPassword;
-    connection->SetSettings(login);
+    FForma = CreateFormStandIn(kPassword);
 }
 
 DataModuleWorld::~DataModuleWorld()
@@ -325,14 +312,6 @@ void DataModuleWorld::BindRules(bool on)
     }
 }
 
-void DataModuleWorld::OpenAccounts(int company)
-{
-    SClientDataSet* q = Accounts();
-    q->Close();
-    q->SQL()->Clear();
-    q->SQL()->Add(DtmNmVemdo->SqlOrig());
-    q->SQL()->Add(QStringLiteral("WHERE COD_EMPR = %1").arg(company));
-    q->Open();
-}
+void DataModuleWorld::OpenAccounts(int company) { OpenCompanyAccounts(company); }
 
 } // namespace zbench
