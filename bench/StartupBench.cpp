@@ -49,6 +49,8 @@ void BM_Startup(benchmark::State& state)
     env.insert(QStringLiteral("ZELMOR_ROOT"), root.path());
     env.insert(QStringLiteral("ZNM_PASSWORD"), password);
     env.remove(QStringLiteral("ZNM_DATABASE"));
+    // The window is grabbed at once: its first paint, not a settled layout.
+    env.insert(QStringLiteral("ZNM_SCREENSHOT_SETTLE_MS"), QStringLiteral("0"));
     if (env.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty())
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     const QString shot = root.filePath(QStringLiteral("shot.png"));

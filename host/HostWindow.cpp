@@ -117,10 +117,13 @@ void HostWindow::ResizeModule()
 bool HostWindow::SaveScreenshot(const QString& path)
 {
     // What the window system and the layouts still have queued (a size given
-    // on the command line, scroll bars that follow it) settles first.
+    // on the command line, scroll bars that follow it) settles first. The
+    // start-up benchmark sets ZNM_SCREENSHOT_SETTLE_MS=0 to time the first paint.
+    bool given = false;
+    const int settle = qEnvironmentVariableIntValue("ZNM_SCREENSHOT_SETTLE_MS", &given);
     QElapsedTimer settling;
     settling.start();
-    while (settling.elapsed() < 300)
+    while (settling.elapsed() < (given ? settle : 300))
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     return grab().save(path, "PNG");
 }
