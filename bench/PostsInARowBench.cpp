@@ -41,6 +41,9 @@ void BM_PostsInARow(benchmark::State& state, Db kind)
         return;
     BenchDatabase db(kind);
     DataModuleWorld world(db.Settings());
+    // The data path alone: the record rules' own server requests would
+    // hide what the dataset and the provider cost (bench_posts has both).
+    world.BindRules(false);
     Marks project, plain;
     for (auto _ : state) {
         db.ClearAccounts(kCompany);
