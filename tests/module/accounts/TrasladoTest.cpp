@@ -236,6 +236,47 @@ TEST_F(Traslado, AnUnreachableMasterStopsBeforeTheDialog)
     EXPECT_FALSE(DtmNmVemdo->QryNmVemdo->ControlsDisabled());
 }
 
+TEST_F(Traslado, AnAccountBeingEditedIsSavedFirstOrKeptAsTypedWithoutImporting)
+{
+    // An account open on the main form when the import is called: a save that
+    // the rules refuse stops the import with the rule's message and keeps what
+    // was typed; one they accept is saved, and the import then runs.
+    QFile::remove(LocalPath(QStringLiteral("C:\\Zelmor\\Tolp\\nm\\wrk\\ZNmVemdo.Err")));
+    {
+        ASSERT_TRUE(Cuentas()->Locate(QStringLiteral("COD_CUEN"), QStringLiteral("250505"), {}));
+        Cuentas()->Edit();
+        Cuentas()->FieldByName(QStringLiteral("NOM_CUEN"))->SetAsString(QStringLiteral("NOMBRE ESCRITO"));
+        Cuentas()->FieldByName(QStringLiteral("TIP_TERC"))->Clear();
+        const int antes = TotalCuentas();
+        ModalDriver modal;
+        QString mensaje;
+        try {
+            DtmNmVemdo->TrasladarCuentasOrvex();
+        } catch (const Exception& e) {
+            mensaje = e.Message();
+        }
+        EXPECT_EQ(mensaje, QString::fromUtf8("Falta Definición de Tipo de Tercero"));
+        EXPECT_EQ(modal.Seen(), 0);
+        EXPECT_EQ(TotalCuentas(), antes);
+        EXPECT_EQ(Cuentas()->State(), dsEdit);
+        EXPECT_EQ(Cuentas()->FieldByName(QStringLiteral("COD_CUEN"))->AsString(), QStringLiteral("250505"));
+        EXPECT_EQ(Cuentas()->FieldByName(QStringLiteral("NOM_CUEN"))->AsString(), QStringLiteral("NOMBRE ESCRITO"));
+        EXPECT_FALSE(Cuentas()->ControlsDisabled());
+        EXPECT_EQ(LineasDelLog(), QStringList{QStringLiteral("<sin archivo>")});
+    }
+    Cuentas()->FieldByName(QStringLiteral("TIP_TERC"))->SetAsString(QStringLiteral("E"));
+    Messages mensajes;
+    Trasladar([&](TForm*) {
+        SeleccionarTodo(FrmTrasOrv);
+        Aceptar(FrmTrasOrv);
+        Cerrar(FrmTrasOrv);
+    });
+    EXPECT_EQ(Columna(QStringLiteral("250505"), "NOM_CUEN").toString().trimmed(), QStringLiteral("NOMBRE ESCRITO"));
+    EXPECT_EQ(Filas(QStringLiteral("510545")), 1);
+    EXPECT_EQ(LineasDelLog(),
+              QStringList{QStringLiteral("999999   La Naturaleza de la cuenta no es válida")});
+}
+
 TEST_F(Traslado, ALogThatCannotBeWrittenIsNoSuccess)
 {
     // A file where the log's folder should be.
