@@ -9,8 +9,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QMetaObject>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 
 namespace ztest {
@@ -275,6 +277,25 @@ TEST_F(Traslado, AnAccountBeingEditedIsSavedFirstOrKeptAsTypedWithoutImporting)
     EXPECT_EQ(Filas(QStringLiteral("510545")), 1);
     EXPECT_EQ(LineasDelLog(),
               QStringList{QStringLiteral("999999   La Naturaleza de la cuenta no es válida")});
+}
+
+TEST_F(Traslado, TheDialogShowsEveryColumnWithItsWholeTitle)
+{
+    Trasladar([&](TForm*) {
+        SeleccionarTodo(FrmTrasOrv);
+        QApplication::processEvents();
+        QTableView* vista = FrmTrasOrv->DBGrid1->View();
+        QHeaderView* titulos = vista->horizontalHeader();
+        QFont negrita = titulos->font();
+        negrita.setBold(true); // the current column's title
+        for (int i = 0; i < titulos->count(); ++i) {
+            const QString titulo = vista->model()->headerData(i, Qt::Horizontal).toString();
+            EXPECT_GE(titulos->sectionSize(i), QFontMetrics(negrita).horizontalAdvance(titulo)) << titulo.toStdString();
+        }
+        // All eight columns at once, without scrolling sideways.
+        EXPECT_LE(titulos->length(), vista->viewport()->width());
+        Cerrar(FrmTrasOrv);
+    });
 }
 
 TEST_F(Traslado, ALogThatCannotBeWrittenIsNoSuccess)
