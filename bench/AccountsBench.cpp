@@ -36,13 +36,6 @@ constexpr int kPostCompany = 8;  // empty before every round of posts
 constexpr int kAccounts = 10000;
 constexpr int kPosts = 2000;
 
-const char* kFormaSustituta = R"(object FrmNmVemdo: TDataModule
-  object DCOMCnction: SDCOMConnection
-    ServerName = 'ZNmVemdo.ZNmVemdoDmr'
-  end
-end
-)";
-
 const QStringList kColumns = {"ACT_USUA", "ACT_HORA", "ACT_ESTA", "COD_EMPR", "COD_CONT", "COD_CUEN", "NOM_CUEN",
                               "NAT_CUEN", "MAN_CCOS", "MAN_TERC", "TIP_TERC", "NIT_TERC", "COD_CLAV", "SUB_CUE1",
                               "SUB_CUE2", "SUB_CUE3", "SUB_CUE4", "SUB_CUE5", "MAN_BASE", "TIP_EMBA", "OBS_ACUM",
@@ -136,13 +129,7 @@ public:
 
         zserver::SetDefaultDatabaseSettings(settings);
         Application()->CreateForm(DtmNmVemdo);
-        forma = new TDataModule(Application());
-        ReadDescription(forma, QString::fromUtf8(kFormaSustituta), QStringLiteral("FrmNmVemdo.dfm"));
-        auto* connection = qobject_cast<SDCOMConnection*>(forma->FindComponent(QStringLiteral("DCOMCnction")));
-        zclient::ConnectionSettings login;
-        login.user = zserver::kDemoLogin;
-        login.password = kPassword;
-        connection->SetSettings(login);
+        forma = zbench::CreateFormStandIn(kPassword);
     }
     ~World()
     {
@@ -156,16 +143,7 @@ public:
         zserver::SetDefaultDatabaseSettings(std::nullopt);
     }
 
-    // The account query restricted to one company, as the company change leaves it.
-    void Accounts(int company)
-    {
-        SClientDataSet* q = DtmNmVemdo->QryNmVemdo;
-        q->Close();
-        q->SQL()->Clear();
-        q->SQL()->Add(DtmNmVemdo->SqlOrig());
-        q->SQL()->Add(QStringLiteral("WHERE COD_EMPR = %1").arg(company));
-        q->Open();
-    }
+    void Accounts(int company) { zbench::OpenCompanyAccounts(company); }
     void ClearPostCompany()
     {
         QSqlQuery q(plain);
@@ -360,14 +338,8 @@ BENCHMARK(BM_ScrollAccounts_WithoutRules)->Arg(0)->Arg(1)->Unit(benchmark::kMill
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete gWorld;
-    return 0;
+    return zbench::GuiBenchmarkMain(argc, argv, [] {
+        benchmark::RunSpecifiedBenchmarks();
+        delete gWorld;
+    });
 }

@@ -2,10 +2,18 @@
 // What the benchmarks share: a demo database made in one transaction (with
 // a fast password hash) and a plain Qt SQL connection of their own to it.
 #include "AppServer.h"
+#include "Application.h"
+#include "DNmVemdo.h"
+#include "Descriptions.h"
+#include "SDCOMConnection.h"
 
+#include <QApplication>
 #include <QSqlDatabase>
 
+#include <benchmark/benchmark.h>
+
 #include <cstdlib>
+#include <functional>
 
 namespace zbench {
 
@@ -27,6 +35,53 @@ inline QSqlDatabase OpenPlain(const QString& file, const QString& name)
     if (!plain.open())
         std::abort();
     return plain;
+}
+
+// A stand-in for the main form: a root named FrmNmVemdo owning the connection
+// DCOMCnction that the data module's datasets name, logged in as the demo user.
+inline TDataModule* CreateFormStandIn(const QString& password, SDCOMConnection** handed = nullptr)
+{
+    auto* forma = new TDataModule(Application());
+    ReadDescription(forma, QStringLiteral("object FrmNmVemdo: TDataModule\n"
+                                          "  object DCOMCnction: SDCOMConnection\n"
+                                          "    ServerName = 'ZNmVemdo.ZNmVemdoDmr'\n"
+                                          "  end\n"
+                                          "end\n"),
+                    QStringLiteral("FrmNmVemdo.dfm"));
+    auto* connection = qobject_cast<SDCOMConnection*>(forma->FindComponent(QStringLiteral("DCOMCnction")));
+    zclient::ConnectionSettings login;
+    login.user = zserver::kDemoLogin;
+    login.password = password;
+    connection->SetSettings(login);
+    if (handed)
+        *handed = connection;
+    return forma;
+}
+
+// The account query restricted to one company, as the company change leaves it.
+inline void OpenCompanyAccounts(int company)
+{
+    SClientDataSet* q = DtmNmVemdo->QryNmVemdo;
+    q->Close();
+    q->SQL()->Clear();
+    q->SQL()->Add(DtmNmVemdo->SqlOrig());
+    q->SQL()->Add(QStringLiteral("WHERE COD_EMPR = %1").arg(company));
+    q->Open();
+}
+
+// main of a benchmark program with widgets (offscreen unless told otherwise):
+// run runs the benchmarks inside the application's lifetime.
+inline int GuiBenchmarkMain(int argc, char** argv, const std::function<void()>& run)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    run();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace zbench

@@ -154,16 +154,10 @@ BENCHMARK(BM_IncrementalSearchToTheLastRow)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    World world;
-    gWorld = &world;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    gWorld = nullptr;
-    return 0;
+    return zbench::GuiBenchmarkMain(argc, argv, [] {
+        World world;
+        gWorld = &world;
+        benchmark::RunSpecifiedBenchmarks();
+        gWorld = nullptr;
+    });
 }

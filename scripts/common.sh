@@ -2,7 +2,7 @@
 
 PACKAGES=(qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6sql6-sqlite libqt6sql6-psql libgl-dev
   libgtest-dev libgmock-dev cmake ninja-build g++ pkg-config xvfb xauth fonts-dejavu-core poppler-utils
-  libsodium-dev libsqlite3-dev postgresql unrtf qt6-translations-l10n)
+  libsodium-dev libsqlite3-dev postgresql unrtf qt6-translations-l10n qt6-declarative-dev)
 
 ensure_packages() {
   local missing=()

@@ -330,3 +330,15 @@ void TDtmNmVemdo::InicializarWS()
     if (archivo.write(contenido) != contenido.size() || !archivo.flush())
         throw EInOutError(QStringLiteral("No se pudo escribir el archivo %1: %2").arg(gStIni, archivo.errorString()));
 }
+
+void TDtmNmVemdo::FrxRptNmVemdoGetValue(const QString& VarName, QVariant& Value)
+{
+    if (VarName == QLatin1String("gStDateFormat"))
+        Value = ShortDateFormat();
+    if (VarName == QLatin1String("gSmCodEmpr"))
+        Value = qint32(Application()->Tag());
+    if (VarName == QLatin1String("gStCodUsua"))
+        Value = gStCodiUsua;
+    if (VarName == QLatin1String("gStNomProg"))
+        Value = QStringLiteral("ZNmVemdo");
+}

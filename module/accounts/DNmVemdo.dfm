@@ -1574,4 +1574,944 @@ object DtmNmVemdo: TDtmNmVemdo
   object DtsIcCuent: TDataSource
     DataSet = QryIcCuent
   end
+  object frxDBGnEmpre: TfrxDBDataset
+    UserName = 'QryGnEmpre'
+    CloseDataSource = False
+    DataSet = QryGnEmpre2
+  end
+  object frxDBNmVemdo: TfrxDBDataset
+    UserName = 'QryNmVemdo'
+    CloseDataSource = False
+    DataSet = QryNmVemdo
+  end
+  object frxDBNmParic: TfrxDBDataset
+    UserName = 'QryNmParic'
+    CloseDataSource = False
+    DataSet = QryNmParic
+  end
+  object FrxRptNmVemdo: TfrxReport
+    PreviewOptions.Buttons = [pbPrint, pbLoad, pbSave, pbExport, pbZoom, pbFind, pbOutline, pbPageSetup, pbTools, pbEdit, pbNavigator, pbExportQuick]
+    PreviewOptions.Zoom = 1.0
+    PrintOptions.Printer = 'Por defecto'
+    PrintOptions.PrintOnSheet = 0
+    ScriptLanguage = 'JavaScript'
+    ScriptText.Strings = (
+      'var gStContabilizacion = "";'
+      'var gStNaturaleza = "";'
+      'var gStNitTercero = "";'
+      'var gStCentroCosto = "";'
+      'var gStManTercero = "";'
+      'var gStTipoTercero = "";'
+      'var gStManejaBase = "";'
+      'var gStObsAcomulado = "";'
+      'var gStTipoNomina = "";'
+      'var gStManArbol = "";'
+      'var gStTipoCuenta = "";'
+      'var gStManCeop = "";'
+      'var gStManUnes = "";'
+      'var gArEntidades = ["EPS", "AFP", "AFC", "ARP", "BAN", "COR", "CPS", "CCF", "INT", "APV", "CCP", "PV1",'
+      '                    "FCO", "FC1", "FC2", "SIN", "AP1", "AP2", "FP0", "FP1", "FP2", "AVG", "FCG"];'
+      'var gArTiposTercero = {O: "OTROS", E: "EMPLEADOS", C: "CESANTIAS", M: "EMBARGOS", B: "BENEFICIARIO",'
+      '                       A: "ACUMULADOS", N: "ENTIDAD"};'
+      'var gArTiposCuenta = {P: "CXP (P)", C: "CXC (C)", G: "Gasto (G)", N: "Ninguno (N)"};'
+      'var gArManejoCentro = {S: "SI", N: "NO", G: "Genérico", E: "Empleado"};'
+      ''
+      'function Recortar(texto) {'
+      '  return texto.replace(/^[\x00-\x20]+|[\x00-\x20]+$/g, "");'
+      '}'
+      ''
+      'function SiNo(valor) {'
+      '  return valor === "S" ? "SI" : valor === "N" ? "NO" : "";'
+      '}'
+      ''
+      'function Palabra(tabla, valor) {'
+      '  return valor !== null && Object.prototype.hasOwnProperty.call(tabla, valor) ? tabla[valor] : "";'
+      '}'
+      ''
+      'function MasterData1OnBeforePrint(Sender) {'
+      '  gStContabilizacion = ""; gStNaturaleza = ""; gStNitTercero = ""; gStCentroCosto = "";'
+      '  gStManTercero = ""; gStTipoTercero = ""; gStManejaBase = ""; gStObsAcomulado = "";'
+      '  gStTipoNomina = ""; gStManArbol = ""; gStTipoCuenta = ""; gStManCeop = ""; gStManUnes = "";'
+      ''
+      '  gStContabilizacion = Recortar(QryNmVemdo.Text("COD_CONT")) + "    " + Recortar(QryNmVemdo.Text("DtfNmbConta"));'
+      '  var naturaleza = QryNmVemdo.Value("NAT_CUEN");'
+      '  if (naturaleza === "D") gStNaturaleza = "DEBITO";'
+      '  else if (naturaleza === "C") gStNaturaleza = "CREDITO";'
+      '  gStNitTercero = QryNmVemdo.Text("NIT_TERC");'
+      '  gStCentroCosto = SiNo(QryNmVemdo.Value("MAN_CCOS"));'
+      '  gStManTercero = SiNo(QryNmVemdo.Value("MAN_TERC"));'
+      ''
+      '  var tipo = QryNmVemdo.Value("TIP_TERC");'
+      '  gStTipoTercero = Palabra(gArTiposTercero, tipo);'
+      '  if (tipo === "N") {'
+      '    gStNitTercero = "";'
+      '    var entidad = QryNmVemdo.Value("NIT_TERC");'
+      '    if (entidad !== null && entidad >= 1 && entidad <= 23 && entidad === Math.floor(entidad))'
+      '      gStNitTercero = gArEntidades[entidad - 1];'
+      '  }'
+      ''
+      '  gStManejaBase = SiNo(QryNmVemdo.Value("MAN_BASE"));'
+      '  gStObsAcomulado = SiNo(QryNmVemdo.Value("OBS_ACUM"));'
+      ''
+      '  if (QryNmParic.Value("LIQ_DETA") === "S" && QryNmParic.Value("MAN_ARBO") === "S" && QryNmParic.Value("MAN_TINO") === "S") {'
+      '    gStTipoNomina = QryNmVemdo.Value("TIP_NOMI") === "S" ? "SI" : "NO";'
+      '    gStManArbol = QryNmVemdo.Value("MAN_ARBO") === "S" ? "SI" : "NO";'
+      '    gStTipoCuenta = Palabra(gArTiposCuenta, QryNmVemdo.Value("TIP_CUEN"));'
+      '  }'
+      ''
+      '  gStManCeop = Palabra(gArManejoCentro, QryNmVemdo.Value("MAN_CEOP"));'
+      '  gStManUnes = Palabra(gArManejoCentro, QryNmVemdo.Value("MAN_UNES"));'
+      '}')
+    OnGetValue = FrxRptNmVemdoGetValue
+    DataSets = <
+      item
+        DataSet = frxDBGnEmpre
+        DataSetName = 'QryGnEmpre'
+      end
+      item
+        DataSet = frxDBNmVemdo
+        DataSetName = 'QryNmVemdo'
+      end
+      item
+        DataSet = frxDBNmParic
+        DataSetName = 'QryNmParic'
+      end>
+    Variables = <
+      item
+        Name = ' Globales'
+      end
+      item
+        Name = 'gStCodUsua'
+      end
+      item
+        Name = 'gStDateFormat'
+      end
+      item
+        Name = 'gStNomProg'
+      end
+      item
+        Name = ' Reporte'
+      end
+      item
+        Name = 'gSmCodEmpr'
+      end>
+    object Page1: TfrxReportPage
+      PaperSize = 1
+      PaperWidth = 215.9
+      PaperHeight = 279.4
+      Orientation = poPortrait
+      LeftMargin = 10
+      RightMargin = 10
+      TopMargin = 10
+      BottomMargin = 10
+      object PageHeader1: TfrxPageHeader
+        Height = 25
+        Width = 195.9
+        Stretched = True
+        object PicLogo: TfrxPictureView
+          Left = 0
+          Top = 0
+          Width = 40
+          Height = 25
+          DataSetName = 'QryGnEmpre'
+          DataField = 'BMP_REPO'
+        end
+        object MemNomEmpr: TfrxMemoView
+          Left = 42
+          Top = 0
+          Width = 108
+          Height = 5
+          Font.Name = 'Arial'
+          Font.Size = 10
+          Font.Style = [fsBold]
+          StretchMode = smActualHeight
+          Memo.Strings = (
+            '[QryGnEmpre."NOM_EMPR"]')
+        end
+        object MemNitEmpr: TfrxMemoView
+          Left = 42
+          Top = 5.5
+          Width = 108
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 9
+          Font.Style = []
+          Memo.Strings = (
+            '[QryGnEmpre."NIT_EMPR"]')
+        end
+        object MemTitulo: TfrxMemoView
+          Left = 42
+          Top = 11
+          Width = 108
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 9
+          Font.Style = []
+          Memo.Strings = (
+            'NOMINA - Cuentas Contables')
+        end
+        object MemDescripcion: TfrxMemoView
+          Left = 42
+          Top = 16.5
+          Width = 108
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 9
+          Font.Style = []
+          Memo.Strings = (
+            'Definición de Cuentas Contables')
+        end
+        object MemPagina: TfrxMemoView
+          Left = 152
+          Top = 0
+          Width = 43.9
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 8
+          Font.Style = []
+          Memo.Strings = (
+            'Página: [PAGE#]')
+        end
+        object MemFecha: TfrxMemoView
+          Left = 152
+          Top = 5.5
+          Width = 43.9
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 8
+          Font.Style = []
+          Memo.Strings = (
+            'Fecha: [DATE]')
+        end
+        object MemHora: TfrxMemoView
+          Left = 152
+          Top = 11
+          Width = 43.9
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 8
+          Font.Style = []
+          Memo.Strings = (
+            'Hora: [TIME]')
+        end
+      end
+      object MasterData1: TfrxMasterData
+        Height = 91
+        Width = 195.9
+        DataSet = frxDBNmVemdo
+        DataSetName = 'QryNmVemdo'
+        StartNewPage = True
+        OnBeforePrint = 'MasterData1OnBeforePrint'
+        object ShpCuenta: TfrxShapeView
+          Left = 0
+          Top = 1
+          Width = 195.9
+          Height = 89
+          Frame.Width = 0.3
+        end
+        object CapContabilizacion: TfrxMemoView
+          Left = 4
+          Top = 3
+          Width = 118
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 8
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'Contabilización')
+        end
+        object ValContabilizacion: TfrxMemoView
+          Left = 4
+          Top = 7.5
+          Width = 118
+          Height = 5
+          Font.Name = 'Arial'
+          Font.Size = 9
+          Font.Style = []
+          Memo.Strings = (
+            '[gStContabilizacion]')
+        end
+        object CapClave: TfrxMemoView
+          Left = 126
+          Top = 3
+          Width = 66
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 8
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'Clave')
+        end
+        object ValClave: TfrxMemoView
+          Left = 126
+          Top = 7.5
+          Width = 66
+          Height = 5
+          Font.Name = 'Arial'
+          Font.Size = 9
+          Font.Style = []
+          Memo.Strings = (
+            '[QryNmVemdo."COD_CLAV"]')
+        end
+        object ShpIzquierda: TfrxShapeView
+          Left = 2
+          Top = 14
+          Width = 120
+          Height = 51
+          Frame.Width = 0.3
+        end
+        object ShpDerecha: TfrxShapeView
+          Left = 124
+          Top = 14
+          Width = 69.9
+          Height = 51
+          Frame.Width = 0.3
+        end
+        object CapCodCuen: TfrxMemoView
+          Left = 4
+          Top = 15
+          Width = 40
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 8
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'Cuenta Contable')
+        end
+        object ValCodCuen: TfrxMemoView
+          Left = 4
+          Top = 19.5
+          Width = 40
+          Height = 5
+          Font.Name = 'Arial'
+          Font.Size = 9
+          Font.Style = []
+          Memo.Strings = (
+            '[QryNmVemdo."COD_CUEN"]')
+        end
+        object CapNomCuen: TfrxMemoView
+          Left = 46
+          Top = 15
+          Width = 74
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 8
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'Nombre')
+        end
+        object ValNomCuen: TfrxMemoView
+          Left = 46
+          Top = 19.5
+          Width = 74
+          Height = 5
+          Font.Name = 'Arial'
+          Font.Size = 9
+          Font.Style = []
+          Memo.Strings = (
+            '[QryNmVemdo."NOM_CUEN"]')
+        end
+        object CapNaturaleza: TfrxMemoView
+          Left = 4
+          Top = 25
+          Width = 40
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 8
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'Naturaleza')
+        end
+        object ValNaturaleza: TfrxMemoView
+          Left = 4
+          Top = 29.5
+          Width = 40
+          Height = 5
+          Font.Name = 'Arial'
+          Font.Size = 9
+          Font.Style = []
+          Memo.Strings = (
+            '[gStNaturaleza]')
+        end
+        object CapNitTercero: TfrxMemoView
+          Left = 46
+          Top = 25
+          Width = 74
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 8
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'Nit Tercero')
+        end
+        object ValNitTercero: TfrxMemoView
+          Left = 46
+          Top = 29.5
+          Width = 74
+          Height = 5
+          Font.Name = 'Arial'
+          Font.Size = 9
+          Font.Style = []
+          Memo.Strings = (
+            '[gStNitTercero]')
+        end
+        object CapCentroCosto: TfrxMemoView
+          Left = 4
+          Top = 35
+          Width = 40
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 8
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'Maneja Centro de Costo')
+        end
+        object ValCentroCosto: TfrxMemoView
+          Left = 4
+          Top = 39.5
+          Width = 40
+          Height = 5
+          Font.Name = 'Arial'
+          Font.Size = 9
+          Font.Style = []
+          Memo.Strings = (
+            '[gStCentroCosto]')
+        end
+        object CapManTercero: TfrxMemoView
+          Left = 46
+          Top = 35
+          Width = 30
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 8
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'Maneja Tercero')
+        end
+        object ValManTercero: TfrxMemoView
+          Left = 46
+          Top = 39.5
+          Width = 30
+          Height = 5
+          Font.Name = 'Arial'
+          Font.Size = 9
+          Font.Style = []
+          Memo.Strings = (
+            '[gStManTercero]')
+        end
+        object CapTipoTercero: TfrxMemoView
+          Left = 78
+          Top = 35
+          Width = 42
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 8
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'Tipo Tercero')
+        end
+        object ValTipoTercero: TfrxMemoView
+          Left = 78
+          Top = 39.5
+          Width = 42
+          Height = 5
+          Font.Name = 'Arial'
+          Font.Size = 9
+          Font.Style = []
+          Memo.Strings = (
+            '[gStTipoTercero]')
+        end
+        object CapManejaBase: TfrxMemoView
+          Left = 4
+          Top = 45
+          Width = 116
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 8
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'Maneja Base Concepto Rtención en la fuente')
+        end
+        object ValManejaBase: TfrxMemoView
+          Left = 4
+          Top = 49.5
+          Width = 116
+          Height = 5
+          Font.Name = 'Arial'
+          Font.Size = 9
+          Font.Style = []
+          Memo.Strings = (
+            '[gStManejaBase]')
+        end
+        object CapObsAcomulado: TfrxMemoView
+          Left = 4
+          Top = 55
+          Width = 116
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 8
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'Llevar observaciones de acomulados al movimiento')
+        end
+        object ValObsAcomulado: TfrxMemoView
+          Left = 4
+          Top = 59.5
+          Width = 116
+          Height = 5
+          Font.Name = 'Arial'
+          Font.Size = 9
+          Font.Style = []
+          Memo.Strings = (
+            '[gStObsAcomulado]')
+        end
+        object CapSubCue1: TfrxMemoView
+          Left = 126
+          Top = 15
+          Width = 32
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 8
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'SubCuenta 1')
+        end
+        object ValSubCue1: TfrxMemoView
+          Left = 126
+          Top = 19.5
+          Width = 32
+          Height = 5
+          Font.Name = 'Arial'
+          Font.Size = 9
+          Font.Style = []
+          Memo.Strings = (
+            '[QryNmVemdo."SUB_CUE1"]')
+        end
+        object CapSubCue2: TfrxMemoView
+          Left = 160
+          Top = 15
+          Width = 32
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 8
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'SubCuenta 2')
+        end
+        object ValSubCue2: TfrxMemoView
+          Left = 160
+          Top = 19.5
+          Width = 32
+          Height = 5
+          Font.Name = 'Arial'
+          Font.Size = 9
+          Font.Style = []
+          Memo.Strings = (
+            '[QryNmVemdo."SUB_CUE2"]')
+        end
+        object CapSubCue3: TfrxMemoView
+          Left = 126
+          Top = 25
+          Width = 32
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 8
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'SubCuenta 3')
+        end
+        object ValSubCue3: TfrxMemoView
+          Left = 126
+          Top = 29.5
+          Width = 32
+          Height = 5
+          Font.Name = 'Arial'
+          Font.Size = 9
+          Font.Style = []
+          Memo.Strings = (
+            '[QryNmVemdo."SUB_CUE3"]')
+        end
+        object CapSubCue4: TfrxMemoView
+          Left = 160
+          Top = 25
+          Width = 32
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 8
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'SubCuenta 4')
+        end
+        object ValSubCue4: TfrxMemoView
+          Left = 160
+          Top = 29.5
+          Width = 32
+          Height = 5
+          Font.Name = 'Arial'
+          Font.Size = 9
+          Font.Style = []
+          Memo.Strings = (
+            '[QryNmVemdo."SUB_CUE4"]')
+        end
+        object CapSubCue5: TfrxMemoView
+          Left = 126
+          Top = 35
+          Width = 32
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 8
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'SubCuenta 5')
+        end
+        object ValSubCue5: TfrxMemoView
+          Left = 126
+          Top = 39.5
+          Width = 32
+          Height = 5
+          Font.Name = 'Arial'
+          Font.Size = 9
+          Font.Style = []
+          Memo.Strings = (
+            '[QryNmVemdo."SUB_CUE5"]')
+        end
+        object CapTipoNomina: TfrxMemoView
+          Left = 126
+          Top = 45
+          Width = 32
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 8
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'Tipo de Nomina')
+        end
+        object ValTipoNomina: TfrxMemoView
+          Left = 126
+          Top = 49.5
+          Width = 32
+          Height = 5
+          Font.Name = 'Arial'
+          Font.Size = 9
+          Font.Style = []
+          Memo.Strings = (
+            '[gStTipoNomina]')
+        end
+        object CapManArbol: TfrxMemoView
+          Left = 160
+          Top = 45
+          Width = 32
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 8
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'Maneja Árbol')
+        end
+        object ValManArbol: TfrxMemoView
+          Left = 160
+          Top = 49.5
+          Width = 32
+          Height = 5
+          Font.Name = 'Arial'
+          Font.Size = 9
+          Font.Style = []
+          Memo.Strings = (
+            '[gStManArbol]')
+        end
+        object CapTipoCuenta: TfrxMemoView
+          Left = 126
+          Top = 55
+          Width = 66
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 8
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'Tipo de Cuenta')
+        end
+        object ValTipoCuenta: TfrxMemoView
+          Left = 126
+          Top = 59.5
+          Width = 66
+          Height = 5
+          Font.Name = 'Arial'
+          Font.Size = 9
+          Font.Style = []
+          Memo.Strings = (
+            '[gStTipoCuenta]')
+        end
+        object ShpInferior: TfrxShapeView
+          Left = 2
+          Top = 67
+          Width = 191.9
+          Height = 22
+          Frame.Width = 0.3
+        end
+        object CapCentroCeop: TfrxMemoView
+          Left = 4
+          Top = 68
+          Width = 90
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 8
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'Centro de Observaciones')
+        end
+        object CapManejaCeop: TfrxMemoView
+          Left = 4
+          Top = 74
+          Width = 16
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 8
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'Maneja')
+        end
+        object ValManejaCeop: TfrxMemoView
+          Left = 21
+          Top = 74
+          Width = 30
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 9
+          Font.Style = []
+          Memo.Strings = (
+            '[gStManCeop]')
+        end
+        object CapCodigoCeop: TfrxMemoView
+          Left = 4
+          Top = 81
+          Width = 16
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 8
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'Código')
+        end
+        object ValCodigoCeop: TfrxMemoView
+          Left = 21
+          Top = 81
+          Width = 14
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 9
+          Font.Style = []
+          Memo.Strings = (
+            '[QryNmVemdo."COD_CEOP"]')
+        end
+        object ValNombreCeop: TfrxMemoView
+          Left = 36
+          Top = 81
+          Width = 58
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 9
+          Font.Style = []
+          Memo.Strings = (
+            '[QryNmVemdo."DtfNmbCeop"]')
+        end
+        object CapCentroUnes: TfrxMemoView
+          Left = 100
+          Top = 68
+          Width = 90
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 8
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'Centro de Observaciones')
+        end
+        object CapManejaUnes: TfrxMemoView
+          Left = 100
+          Top = 74
+          Width = 16
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 8
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'Maneja')
+        end
+        object ValManejaUnes: TfrxMemoView
+          Left = 117
+          Top = 74
+          Width = 30
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 9
+          Font.Style = []
+          Memo.Strings = (
+            '[gStManUnes]')
+        end
+        object CapCodigoUnes: TfrxMemoView
+          Left = 100
+          Top = 81
+          Width = 16
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 8
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'Código')
+        end
+        object ValCodigoUnes: TfrxMemoView
+          Left = 117
+          Top = 81
+          Width = 14
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 9
+          Font.Style = []
+          Memo.Strings = (
+            '[QryNmVemdo."COD_UNES"]')
+        end
+        object ValNombreUnes: TfrxMemoView
+          Left = 132
+          Top = 81
+          Width = 58
+          Height = 4.5
+          Font.Name = 'Arial'
+          Font.Size = 9
+          Font.Style = []
+          Memo.Strings = (
+            '[QryNmVemdo."DtfNmbUnes"]')
+        end
+      end
+      object ReportSummary1: TfrxReportSummary
+        Height = 10
+        Width = 195.9
+        StartNewPage = True
+        object MemRegistros: TfrxMemoView
+          Left = 0
+          Top = 2
+          Width = 60
+          Height = 5
+          Font.Name = 'Arial'
+          Font.Size = 9
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'Número de Registros de Detalle:')
+        end
+        object MemNumRegistros: TfrxMemoView
+          Left = 61
+          Top = 2
+          Width = 30
+          Height = 5
+          Font.Name = 'Arial'
+          Font.Size = 9
+          Font.Style = []
+          Memo.Strings = (
+            '[COUNT(MasterData1)]')
+        end
+      end
+      object PageFooter1: TfrxPageFooter
+        Height = 4
+        Width = 195.9
+        object MemProducto: TfrxMemoView
+          Left = 0
+          Top = 0
+          Width = 40
+          Height = 4
+          Font.Name = 'Arial'
+          Font.Size = 7
+          Font.Style = []
+          HAlign = haRight
+          WordWrap = False
+          Memo.Strings = (
+            'Zelmor: [gStNomProg]')
+        end
+        object MemUsuario: TfrxMemoView
+          Left = 42
+          Top = 0
+          Width = 40
+          Height = 4
+          Font.Name = 'Arial'
+          Font.Size = 7
+          Font.Style = []
+          WordWrap = False
+          Memo.Strings = (
+            'Usuario: [gStCodUsua]')
+        end
+        object MemMarca: TfrxMemoView
+          Left = 84
+          Top = 0
+          Width = 70
+          Height = 4
+          Font.Name = 'Arial'
+          Font.Size = 7
+          Font.Style = []
+          WordWrap = False
+          Memo.Strings = (
+            'GESTIÓN DE RECURSOS HUMANOS - Nómina')
+        end
+        object MemFabricante: TfrxMemoView
+          Left = 156
+          Top = 0
+          Width = 39.9
+          Height = 4
+          Font.Name = 'Arial'
+          Font.Size = 7
+          Font.Style = [fsItalic]
+          HAlign = haRight
+          WordWrap = False
+          Memo.Strings = (
+            'Zelmor')
+        end
+      end
+    end
+  end
+  object frxRTFExport1: TfrxRTFExport
+    ShowProgress = True
+    UseFileCache = True
+    OverwritePrompt = False
+    DataOnly = False
+    PictureType = gpPNG
+    Wysiwyg = True
+    HeaderFooterMode = hfText
+    AutoSize = False
+  end
+  object frxPDFExport1: TfrxPDFExport
+    ShowProgress = True
+    UseFileCache = True
+    OverwritePrompt = False
+    DataOnly = False
+    Quality = 95
+    HTMLTags = True
+    Outline = False
+    Background = False
+    Transparency = False
+    PrintOptimized = False
+    PDFA = False
+    ProtectionFlags = [ePrint, eModify, eCopy, eAnnot]
+    HideToolbar = False
+    HideMenubar = False
+    HideWindowUI = False
+    FitWindow = False
+    CenterWindow = False
+    PrintScaling = False
+  end
+  object frxBMPExport1: TfrxBMPExport
+    ShowProgress = True
+    UseFileCache = True
+    OverwritePrompt = False
+    DataOnly = False
+  end
+  object frxDesigner1: TfrxDesigner
+    DefaultScriptLanguage = 'JavaScript'
+    DefaultFont.Name = 'Arial'
+    DefaultFont.Size = 10
+    DefaultPaperSize = 9
+    DefaultOrientation = poPortrait
+    DefaultLeftMargin = 10
+    DefaultRightMargin = 10
+    DefaultTopMargin = 10
+    DefaultBottomMargin = 10
+    TemplateExt = 'fr3'
+    Restrictions = []
+    RTLLanguage = False
+  end
 end

@@ -6,6 +6,9 @@
 #include "DataModule.h"
 #include "DataSource.h"
 #include "FieldTypes.h"
+#include "FrxClasses.h"
+#include "FrxDesigner.h"
+#include "FrxExports.h"
 #include "SClientDataSet.h"
 
 #include <QChar>
@@ -259,7 +262,19 @@ class TDtmNmVemdo : public TDataModule {
 
     Q_PROPERTY(TDataSource* DtsIcCuent MEMBER DtsIcCuent)
 
+    Q_PROPERTY(TfrxDBDataset* frxDBGnEmpre MEMBER frxDBGnEmpre)
+    Q_PROPERTY(TfrxDBDataset* frxDBNmVemdo MEMBER frxDBNmVemdo)
+    Q_PROPERTY(TfrxDBDataset* frxDBNmParic MEMBER frxDBNmParic)
+    Q_PROPERTY(TfrxReport* FrxRptNmVemdo MEMBER FrxRptNmVemdo)
+    Q_PROPERTY(TfrxRTFExport* frxRTFExport1 MEMBER frxRTFExport1)
+    Q_PROPERTY(TfrxPDFExport* frxPDFExport1 MEMBER frxPDFExport1)
+    Q_PROPERTY(TfrxBMPExport* frxBMPExport1 MEMBER frxBMPExport1)
+    Q_PROPERTY(TfrxDesigner* frxDesigner1 MEMBER frxDesigner1)
+
 public:
+    // The accounts report's value event: four variables by their exact names.
+    Q_INVOKABLE void FrxRptNmVemdoGetValue(const QString& VarName, QVariant& Value);
+
     explicit TDtmNmVemdo(TComponent* owner);
     ~TDtmNmVemdo() override;
 
@@ -470,6 +485,16 @@ public:
     TBlobField* QryGnEmpre2BMP_REPO = nullptr;
     TFloatField* QryGnEmpre2NIT_EMPR = nullptr;
     TSmallintField* QryGnEmpre2PAI_EMPR = nullptr;
+
+    // The accounts report, its datasets, exports and designer.
+    TfrxDBDataset* frxDBGnEmpre = nullptr;
+    TfrxDBDataset* frxDBNmVemdo = nullptr;
+    TfrxDBDataset* frxDBNmParic = nullptr;
+    TfrxReport* FrxRptNmVemdo = nullptr;
+    TfrxRTFExport* frxRTFExport1 = nullptr;
+    TfrxPDFExport* frxPDFExport1 = nullptr;
+    TfrxBMPExport* frxBMPExport1 = nullptr;
+    TfrxDesigner* frxDesigner1 = nullptr;
 
     TDataSource* DtsIcCuent = nullptr;
 

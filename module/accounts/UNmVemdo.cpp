@@ -379,7 +379,33 @@ void TFrmNmVemdo::ZpfCodUnesClick(TObject*)
 
 void TFrmNmVemdo::BtnReporteClick(TObject*)
 {
-    MessageDlg(QStringLiteral("El reporte de cuentas contables todavía no está disponible."), mtInformation, mbOK, 0);
+    // The report walks the account records: the grid stays still meanwhile,
+    // and the account that was current is current again afterwards.
+    SClientDataSet* cuentas = DtmNmVemdo->QryNmVemdo;
+    const int actual = cuentas->Active() ? cuentas->RecNo() : 0;
+    cuentas->DisableControls();
+    auto volver = [&] {
+        if (cuentas->Active() && actual > 0 && actual <= cuentas->RecordCount() && cuentas->RecNo() != actual)
+            cuentas->SetRecNo(actual);
+    };
+    try {
+        DtmNmVemdo->FrxRptNmVemdo->ShowReport(true);
+    } catch (...) {
+        // The report's own error is the one the user sees.
+        try {
+            volver();
+        } catch (...) {
+        }
+        cuentas->EnableControls();
+        throw;
+    }
+    try {
+        volver();
+    } catch (...) {
+        cuentas->EnableControls();
+        throw;
+    }
+    cuentas->EnableControls();
 }
 
 void TFrmNmVemdo::PrepararPgina1Click(TObject*)

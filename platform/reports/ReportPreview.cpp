@@ -17,6 +17,9 @@ void ShowPreparedReport(const TPreparedReport& report, const TPreviewOptions& op
     TReportPreviewForm* form = Create<TReportPreviewForm>(nullptr);
     auto release = qScopeGuard([form] { form->Free(); });
     form->SetReport(report, options);
+    if (options.FitPage)
+        // The page fits only once the window has its size.
+        form->OnShow = [form](TObject*) { form->FitPage(); };
     form->ShowModal();
 }
 

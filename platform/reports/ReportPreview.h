@@ -9,6 +9,8 @@
 struct TPreviewOptions {
   QString Caption;
   int ZoomPercent = 100;
+  // Opens zoomed to show the whole page (ZoomPercent then only counts until the window is up).
+  bool FitPage = false;
   // The edit command: opens a designer on the given page; after it returns the
   // preview asks Prepare again (when set) to show the changed report.
   std::function<void(int page)> OnEdit;

@@ -346,18 +346,6 @@ TEST_F(Controles, EnterAfterTypingInAGridCellMovesOneColumnAndPassesHiddenOnes)
     }
 }
 
-TEST_F(Controles, EveryReportCommandSaysTheReportIsNotAvailableYet)
-{
-    Messages mensajes;
-    F()->spbReporte()->Click();
-    F()->spbPreview()->Click();
-    F()->Imprimir1()->Click();
-    F()->Imprimir3()->Click();
-    ASSERT_EQ(mensajes.Count(), 4);
-    for (const QString& texto : mensajes.Texts())
-        EXPECT_TRUE(texto.contains(QString::fromUtf8("todavía no está disponible"))) << texto.toStdString();
-}
-
 TEST_F(Controles, PageSetUpOpensThePrinterSetUpAndNothingElse)
 {
     for (bool respuesta : {true, false}) {

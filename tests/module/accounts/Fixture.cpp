@@ -1,20 +1,12 @@
 #include "Fixture.h"
 
 #include "Application.h"
-#include "Descriptions.h"
+#include "MainFormStandIn.h"
 
 namespace ztest {
 
 namespace {
 const QString kPassword = QStringLiteral("contraseña de las cuentas");
-
-const char* kFormaSustituta = R"(object FrmNmVemdo: TDataModule
-  object DCOMCnction: SDCOMConnection
-    ServerGUID = '{B26DE8BA-55DD-4C87-A4EF-C6529CE2FE98}'
-    ServerName = 'ZNmVemdo.ZNmVemdoDmr'
-  end
-end
-)";
 } // namespace
 
 void DataModuleFixture::SetUp()
@@ -25,14 +17,10 @@ void DataModuleFixture::SetUp()
     Application()->CreateForm(DtmGnLibre);
     Application()->CreateForm(DtmNmVemdo);
     // The main form comes after the data module, as at start-up.
-    forma = new TDataModule(Application());
-    ReadDescription(forma, QString::fromUtf8(kFormaSustituta), QStringLiteral("FrmNmVemdo.dfm"));
-    connection = qobject_cast<SDCOMConnection*>(forma->FindComponent(QStringLiteral("DCOMCnction")));
+    const MainFormStandIn principal = CreateMainFormStandIn(kPassword);
+    forma = principal.form;
+    connection = qobject_cast<SDCOMConnection*>(principal.connection);
     ASSERT_NE(connection, nullptr);
-    zclient::ConnectionSettings settings;
-    settings.user = zserver::kDemoLogin;
-    settings.password = kPassword;
-    connection->SetSettings(settings);
 }
 
 void DataModuleFixture::TearDown()

@@ -3,6 +3,8 @@
 // the result read back through plain SQL and from the error log.
 #include "DGnLibre.h"
 #include "FormaFixture.h"
+#include "ReportPreviewForm.h"
+#include "URERRLQ2.h"
 #include "UTrasOrv.h"
 #include "Uprogres.h"
 #include "WinPaths.h"
@@ -12,6 +14,7 @@
 #include <QHeaderView>
 #include <QMetaObject>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTimer>
 
@@ -320,6 +323,39 @@ TEST_F(Traslado, ALogThatCannotBeWrittenIsNoSuccess)
     EXPECT_TRUE(mensajes.Texts().front().startsWith(QStringLiteral("No se pudo crear")))
         << mensajes.Texts().front().toStdString();
     EXPECT_EQ(FrmProgress, nullptr);
+}
+
+TEST_F(Traslado, TheErrorsButtonPreviewsTheErrorLogUnderTheCompanyHeader)
+{
+    // The error report, as the start-up creates it.
+    Application()->CreateForm(FrmRptErr);
+    auto liberar = qScopeGuard([] { FreeAndNil(FrmRptErr); });
+    Messages mensajes;
+    QStringList lineas, empresa;
+    ModalDriver modal;
+    modal.Then([&](TForm*) {
+        SeleccionarTodo(FrmTrasOrv);
+        Aceptar(FrmTrasOrv);
+        FrmTrasOrv->BitBtnErrores->Click();
+        Cerrar(FrmTrasOrv);
+    });
+    modal.Then([&](TForm* ventana) {
+        auto* vista = qobject_cast<TReportPreviewForm*>(ventana);
+        ASSERT_NE(vista, nullptr);
+        ASSERT_EQ(vista->Report().Pages.size(), 1);
+        for (const TReportItem& item : vista->Report().Pages[0].Items) {
+            if (item.Name == QLatin1String("QRLTexto"))
+                lineas << item.Text;
+            if (item.Name == QLatin1String("QRDBEmpresa"))
+                empresa << item.Text;
+        }
+        ventana->SetModalResult(mrOk);
+    });
+    ASSERT_TRUE(QMetaObject::invokeMethod(DtmNmVemdo, "TrasladarCuentasOrvex", Qt::DirectConnection));
+    EXPECT_EQ(modal.Seen(), 2);
+    EXPECT_EQ(lineas, QStringList{QStringLiteral("999999   La Naturaleza de la cuenta no es válida")});
+    EXPECT_EQ(empresa, QStringList{QStringLiteral("ZELMOR DEMOSTRACIÓN S.A.")});
+    EXPECT_EQ(mensajes.Texts(), QStringList{kConErrores});
 }
 
 } // namespace

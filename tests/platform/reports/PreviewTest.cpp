@@ -101,6 +101,21 @@ protected:
     ztest::ModalDriver FDriver;
 };
 
+TEST_F(ReportPreviewTest, AskedToFitThePageItOpensShowingTheWholePage)
+{
+    FDriver.Then([](TForm* form) {
+        const QSize view = Child<QScrollArea>(form, "sbPagina")->viewport()->size();
+        const QSize shown = Child<QLabel>(form, "imgPagina")->pixmap().size();
+        EXPECT_LE(shown.height(), view.height());
+        EXPECT_GT(shown.height(), view.height() * 9 / 10);
+        Click(form, "actCerrar");
+    });
+    TPreviewOptions options;
+    options.FitPage = true;
+    ShowPreparedReport(Report(1), options);
+    EXPECT_EQ(FDriver.Seen(), 1);
+}
+
 TEST_F(ReportPreviewTest, PagesAndZoomsFromTheToolBar)
 {
     FDriver.Then([](TForm* form) {
