@@ -50,6 +50,17 @@ protected:
     }
 
     // "Selección" without criteria: every master row of the company.
+    // Runs the import expecting it to stop before the dialog: the message.
+    static QString Rechazo()
+    {
+        try {
+            DtmNmVemdo->TrasladarCuentasOrvex();
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        ADD_FAILURE() << "the import did not stop";
+        return QString();
+    }
     static void SeleccionarTodo(TFrmTrasOrv* f) { f->ZSDBQbe1->Zquery(QString()); }
     static void Aceptar(TFrmTrasOrv* f) { Application()->Guard([f] { f->BitBtn1->Click(); }); }
     static void Cerrar(TFrmTrasOrv* f) { f->BitBtn2->Click(); }
@@ -226,12 +237,7 @@ TEST_F(Traslado, AnUnreachableMasterStopsBeforeTheDialog)
 {
     db->Exec(QStringLiteral("DROP TABLE IC_CUENT"));
     ModalDriver modal;
-    QString mensaje;
-    try {
-        DtmNmVemdo->TrasladarCuentasOrvex();
-    } catch (const Exception& e) {
-        mensaje = e.Message();
-    }
+    const QString mensaje = Rechazo();
     const QString cabeza = QStringLiteral("Error al Conectarse al Maestro de Cuentas del Sistema Orvex") + QChar(13)
                            + QStringLiteral("Consulte con el Administrador.") + QChar(13) + QChar(13);
     EXPECT_TRUE(mensaje.startsWith(cabeza)) << mensaje.toStdString();
@@ -254,13 +260,7 @@ TEST_F(Traslado, AnAccountBeingEditedIsSavedFirstOrKeptAsTypedWithoutImporting)
         Cuentas()->FieldByName(QStringLiteral("TIP_TERC"))->Clear();
         const int antes = TotalCuentas();
         ModalDriver modal;
-        QString mensaje;
-        try {
-            DtmNmVemdo->TrasladarCuentasOrvex();
-        } catch (const Exception& e) {
-            mensaje = e.Message();
-        }
-        EXPECT_EQ(mensaje, QString::fromUtf8("Falta Definición de Tipo de Tercero"));
+        EXPECT_EQ(Rechazo(), QString::fromUtf8("Falta Definición de Tipo de Tercero"));
         EXPECT_EQ(modal.Seen(), 0);
         EXPECT_EQ(TotalCuentas(), antes);
         EXPECT_EQ(Cuentas()->State(), dsEdit);
