@@ -87,8 +87,15 @@ QString FailureCause(const QSqlDatabase& db, const QSqlError& error)
     } else if (!code.isEmpty()) {
         cause = SqliteCause(db.databaseName(), code.toInt());
     }
-    if (cause.isEmpty())
+    if (cause.isEmpty()) {
         cause = DriverText(error);
+        // A statement the database could not run (syntax, a table or column
+        // it does not know): said in Spanish, its own words kept for the
+        // administrator.
+        const bool invalida = postgres ? code.startsWith(QLatin1String("42")) : (code.toInt() & 0xff) == SQLITE_ERROR;
+        if (invalida && !cause.isEmpty())
+            cause = QStringLiteral("la base de datos no pudo ejecutar la consulta (%1)").arg(cause);
+    }
     if (cause.isEmpty())
         cause = code.isEmpty() ? QStringLiteral("la base de datos no indicó el motivo")
                                : QStringLiteral("la base de datos no indicó el motivo (código %1)").arg(code);

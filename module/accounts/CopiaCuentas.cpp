@@ -38,6 +38,12 @@ private:
 
 void TDtmNmVemdo::TrasladarCuentasOrvex()
 {
+    // The copy's first insert would save an account being edited, and its
+    // refusal would cancel what the user typed and be logged under an
+    // imported account: it is saved here, and a refused save stops the
+    // import with the record still as typed.
+    if (QryNmVemdo->Active() && QryNmVemdo->Editing())
+        QryNmVemdo->CheckBrowseMode();
     ControlesDeshabilitados deshabilitados(QryNmVemdo);
     VerificaExitenciaTabla();
     SeleccionDeCuentas();

@@ -5,7 +5,7 @@ object FrmTrasOrv: TFrmTrasOrv
   BorderStyle = bsToolWindow
   Caption = 'Movimiento de Cuentas Contable Zelmor - Orvex'
   ClientHeight = 420
-  ClientWidth = 760
+  ClientWidth = 1064
   Position = poScreenCenter
   object PnlLogoOrvex: TPanel
     Left = 0
@@ -15,7 +15,7 @@ object FrmTrasOrv: TFrmTrasOrv
     Caption = 'Orvex'
   end
   object PnlLogoZelmor: TPanel
-    Left = 640
+    Left = 944
     Top = 0
     Width = 120
     Height = 48
@@ -24,14 +24,14 @@ object FrmTrasOrv: TFrmTrasOrv
   object DBGrid1: TDBGrid
     Left = 0
     Top = 52
-    Width = 760
+    Width = 1064
     Height = 316
     DataSource = DtmNmVemdo.DtsIcCuent
     TabOrder = 0
     Columns = <
       item
         FieldName = 'CUE_CONT'
-        Width = 80
+        Width = 95
       end
       item
         FieldName = 'CUE_NOMB'
@@ -43,33 +43,33 @@ object FrmTrasOrv: TFrmTrasOrv
       end
       item
         FieldName = 'CUE_NATU'
-        Width = 70
+        Width = 90
       end
       item
         FieldName = 'CUE_MTER'
-        Width = 95
+        Width = 115
       end
       item
         FieldName = 'CUE_MCCO'
-        Width = 130
+        Width = 170
       end
       item
         FieldName = 'CUE_MPRO'
-        Width = 95
+        Width = 120
       end
       item
         FieldName = 'CUE_MARE'
-        Width = 80
+        Width = 95
       end>
   end
   object Panel2: TPanel
     Left = 0
     Top = 372
-    Width = 760
+    Width = 1064
     Height = 48
     TabOrder = 1
     object BitBtn1: TBitBtn
-      Left = 180
+      Left = 328
       Top = 10
       Width = 96
       Height = 28
@@ -79,7 +79,7 @@ object FrmTrasOrv: TFrmTrasOrv
       OnClick = BitBtn1Click
     end
     object BitBtn2: TBitBtn
-      Left = 284
+      Left = 432
       Top = 10
       Width = 96
       Height = 28
@@ -90,7 +90,7 @@ object FrmTrasOrv: TFrmTrasOrv
     end
     object ZSDBQbe1: TZSDBQbe
       Tag = 1
-      Left = 388
+      Left = 536
       Top = 10
       Width = 96
       Height = 28
@@ -103,7 +103,7 @@ object FrmTrasOrv: TFrmTrasOrv
       OnAsignarParametros = ZSDBQbe1SetupParametros
     end
     object BitBtnErrores: TBitBtn
-      Left = 492
+      Left = 640
       Top = 10
       Width = 96
       Height = 28

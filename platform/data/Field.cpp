@@ -32,6 +32,15 @@ int TField::DisplayWidth() const
     return IsText() && FSize > 0 ? FSize : 10;
 }
 
+void TField::SetDisplayLabel(const QString& label)
+{
+    if (FDisplayLabel == label)
+        return;
+    FDisplayLabel = label;
+    if (FDataSet && FDataSet->Active())
+        FDataSet->DataEvent(deLayoutChange);
+}
+
 void TField::SetVisible(bool visible)
 {
     if (FVisible == visible)

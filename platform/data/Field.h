@@ -38,7 +38,8 @@ public:
     QString FieldName() const { return FFieldName; }
     void SetFieldName(const QString& name);
     QString DisplayLabel() const { return FDisplayLabel.isEmpty() ? FFieldName : FDisplayLabel; }
-    void SetDisplayLabel(const QString& label) { FDisplayLabel = label; }
+    // A new title is a change of layout: grids show and size it at once.
+    void SetDisplayLabel(const QString& label);
     // The label when one is set, else the field name.
     QString DisplayName() const { return DisplayLabel(); }
     int DisplayWidth() const;

@@ -6,9 +6,11 @@
 #include "Field.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -117,9 +119,20 @@ int TColumn::Width() const
 {
     if (FWidth >= 0)
         return FWidth;
-    if (const TField* field = Field())
-        return std::max(24, field->DisplayWidth() * 7 + 4);
-    return 64;
+    const TField* field = Field();
+    if (!field)
+        return 64;
+    int width = std::max(24, field->DisplayWidth() * 7 + 4);
+    // As the platform's grid did, a shown title is never cut: the current
+    // column's title is drawn in bold, so its bold width counts.
+    if (FGrid && FGrid->View() && FGrid->HasOption(QStringLiteral("dgTitles"))) {
+        QHeaderView* header = FGrid->View()->horizontalHeader();
+        QFont font = header->font();
+        font.setBold(true);
+        const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4;
+        width = std::max(width, QFontMetrics(font).horizontalAdvance(FTitle->Caption()) + margin);
+    }
+    return width;
 }
 
 void TColumn::SetWidth(int width)

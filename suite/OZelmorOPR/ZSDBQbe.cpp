@@ -363,6 +363,10 @@ void TZSDBQbe::Click()
         throw EDatabaseError(QStringLiteral("La consulta por ejemplo no tiene un conjunto de datos asociado."));
     if (CamposConsultables().isEmpty())
         throw EDatabaseError(QStringLiteral("No hay campos para consultar en «%1».").arg(FDataSet->Name()));
+    // Re-opening would drop a record being edited: it is saved first, and a
+    // refused save keeps it as typed, with no criteria asked.
+    if (FDataSet->Active() && FDataSet->Editing())
+        FDataSet->CheckBrowseMode();
     const QList<TCriterio> before = FCriterios;
     if (!EjecutarDialogoQbe(this))
         return;

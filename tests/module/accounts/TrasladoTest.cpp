@@ -11,9 +11,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QMetaObject>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTableView>
 #include <QTimer>
 
 namespace ztest {
@@ -48,6 +50,17 @@ protected:
     }
 
     // "Selección" without criteria: every master row of the company.
+    // Runs the import expecting it to stop before the dialog: the message.
+    static QString Rechazo()
+    {
+        try {
+            DtmNmVemdo->TrasladarCuentasOrvex();
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        ADD_FAILURE() << "the import did not stop";
+        return QString();
+    }
     static void SeleccionarTodo(TFrmTrasOrv* f) { f->ZSDBQbe1->Zquery(QString()); }
     static void Aceptar(TFrmTrasOrv* f) { Application()->Guard([f] { f->BitBtn1->Click(); }); }
     static void Cerrar(TFrmTrasOrv* f) { f->BitBtn2->Click(); }
@@ -224,12 +237,7 @@ TEST_F(Traslado, AnUnreachableMasterStopsBeforeTheDialog)
 {
     db->Exec(QStringLiteral("DROP TABLE IC_CUENT"));
     ModalDriver modal;
-    QString mensaje;
-    try {
-        DtmNmVemdo->TrasladarCuentasOrvex();
-    } catch (const Exception& e) {
-        mensaje = e.Message();
-    }
+    const QString mensaje = Rechazo();
     const QString cabeza = QStringLiteral("Error al Conectarse al Maestro de Cuentas del Sistema Orvex") + QChar(13)
                            + QStringLiteral("Consulte con el Administrador.") + QChar(13) + QChar(13);
     EXPECT_TRUE(mensaje.startsWith(cabeza)) << mensaje.toStdString();
@@ -237,6 +245,60 @@ TEST_F(Traslado, AnUnreachableMasterStopsBeforeTheDialog)
     EXPECT_EQ(modal.Seen(), 0);
     EXPECT_EQ(FrmTrasOrv, inicio);
     EXPECT_FALSE(DtmNmVemdo->QryNmVemdo->ControlsDisabled());
+}
+
+TEST_F(Traslado, AnAccountBeingEditedIsSavedFirstOrKeptAsTypedWithoutImporting)
+{
+    // An account open on the main form when the import is called: a save that
+    // the rules refuse stops the import with the rule's message and keeps what
+    // was typed; one they accept is saved, and the import then runs.
+    QFile::remove(LocalPath(QStringLiteral("C:\\Zelmor\\Tolp\\nm\\wrk\\ZNmVemdo.Err")));
+    {
+        ASSERT_TRUE(Cuentas()->Locate(QStringLiteral("COD_CUEN"), QStringLiteral("250505"), {}));
+        Cuentas()->Edit();
+        Cuentas()->FieldByName(QStringLiteral("NOM_CUEN"))->SetAsString(QStringLiteral("NOMBRE ESCRITO"));
+        Cuentas()->FieldByName(QStringLiteral("TIP_TERC"))->Clear();
+        const int antes = TotalCuentas();
+        ModalDriver modal;
+        EXPECT_EQ(Rechazo(), QString::fromUtf8("Falta Definición de Tipo de Tercero"));
+        EXPECT_EQ(modal.Seen(), 0);
+        EXPECT_EQ(TotalCuentas(), antes);
+        EXPECT_EQ(Cuentas()->State(), dsEdit);
+        EXPECT_EQ(Cuentas()->FieldByName(QStringLiteral("COD_CUEN"))->AsString(), QStringLiteral("250505"));
+        EXPECT_EQ(Cuentas()->FieldByName(QStringLiteral("NOM_CUEN"))->AsString(), QStringLiteral("NOMBRE ESCRITO"));
+        EXPECT_FALSE(Cuentas()->ControlsDisabled());
+        EXPECT_EQ(LineasDelLog(), QStringList{QStringLiteral("<sin archivo>")});
+    }
+    Cuentas()->FieldByName(QStringLiteral("TIP_TERC"))->SetAsString(QStringLiteral("E"));
+    Messages mensajes;
+    Trasladar([&](TForm*) {
+        SeleccionarTodo(FrmTrasOrv);
+        Aceptar(FrmTrasOrv);
+        Cerrar(FrmTrasOrv);
+    });
+    EXPECT_EQ(Columna(QStringLiteral("250505"), "NOM_CUEN").toString().trimmed(), QStringLiteral("NOMBRE ESCRITO"));
+    EXPECT_EQ(Filas(QStringLiteral("510545")), 1);
+    EXPECT_EQ(LineasDelLog(),
+              QStringList{QStringLiteral("999999   La Naturaleza de la cuenta no es válida")});
+}
+
+TEST_F(Traslado, TheDialogShowsEveryColumnWithItsWholeTitle)
+{
+    Trasladar([&](TForm*) {
+        SeleccionarTodo(FrmTrasOrv);
+        QApplication::processEvents();
+        QTableView* vista = FrmTrasOrv->DBGrid1->View();
+        QHeaderView* titulos = vista->horizontalHeader();
+        QFont negrita = titulos->font();
+        negrita.setBold(true); // the current column's title
+        for (int i = 0; i < titulos->count(); ++i) {
+            const QString titulo = vista->model()->headerData(i, Qt::Horizontal).toString();
+            EXPECT_GE(titulos->sectionSize(i), QFontMetrics(negrita).horizontalAdvance(titulo)) << titulo.toStdString();
+        }
+        // All eight columns at once, without scrolling sideways.
+        EXPECT_LE(titulos->length(), vista->viewport()->width());
+        Cerrar(FrmTrasOrv);
+    });
 }
 
 TEST_F(Traslado, ALogThatCannotBeWrittenIsNoSuccess)

@@ -280,3 +280,22 @@ TEST_F(DBGridTest, ADoubleClickOnAnotherRowCountsAndLeavesThatRowCurrent)
     EXPECT_EQ(view->currentIndex().row(), 0);
     EXPECT_EQ(Cell(grid, 1, 1), QStringLiteral("dos"));
 }
+
+TEST_F(DBGridTest, AColumnWithoutAWidthOfItsOwnShowsItsWholeTitle)
+{
+    flag->SetDisplayLabel(QStringLiteral("Maneja Centro de Costo"));
+    TDBGrid* grid = AddGrid();
+    QHeaderView* header = grid->View()->horizontalHeader();
+    QFont bold = header->font();
+    bold.setBold(true); // the current column's title is drawn in bold
+    // The one-letter field and the long title: wide enough for the title.
+    EXPECT_GE(header->sectionSize(1), QFontMetrics(bold).horizontalAdvance(flag->DisplayLabel()));
+    // Also for a title given once the grid shows the records.
+    code->SetDisplayLabel(QStringLiteral("Código de la cuenta contable"));
+    EXPECT_EQ(grid->Model()->headerData(0, Qt::Horizontal).toString(), code->DisplayLabel());
+    EXPECT_GE(header->sectionSize(0), QFontMetrics(bold).horizontalAdvance(code->DisplayLabel()));
+    // A width given keeps its value, as do data wider than the title.
+    EXPECT_EQ(header->sectionSize(2), name->DisplayWidth() * 7 + 4);
+    grid->Columns()->Column(1)->SetWidth(30);
+    EXPECT_EQ(header->sectionSize(1), 30);
+}

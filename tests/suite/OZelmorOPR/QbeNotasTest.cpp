@@ -6,6 +6,7 @@
 #include "Lists.h"
 #include "AccountsServerFixture.h"
 #include "StdCtrls.h"
+#include "QtPrinting.h"
 #include "TestSupport.h"
 #include "ZNotas.h"
 #include "ZSDBQbe.h"
@@ -272,6 +273,38 @@ TEST_P(Server, AValueThatDoesNotFitItsFieldIsRefusedAndNothingOpens)
     EXPECT_EQ(opens, 0);
     EXPECT_EQ(qbe->Criterios().size(), 1);
     EXPECT_EQ(ds->RecordCount(), Company1(QStringLiteral("1 = 1")));
+}
+
+TEST_P(Server, ARecordBeingEditedIsSavedBeforeTheCriteriaAndARefusalKeepsItAsTyped)
+{
+    ASSERT_TRUE(ds->Locate(QStringLiteral("COD_CUEN"), QStringLiteral("77000001"), {}));
+    TField* nombre = ds->FieldByName(QStringLiteral("NOM_CUEN"));
+    const auto nombreGuardado = [this] {
+        return db->Scalar(QStringLiteral("SELECT NOM_CUEN FROM NM_VEMDO WHERE COD_CUEN = '77000001'")).toString().trimmed();
+    };
+    // Refused: the message, no criteria dialog, the record still as typed.
+    ds->Edit();
+    nombre->SetAsString(QStringLiteral("ESCRITO Y RECHAZADO"));
+    ds->BeforePost = [](TDataSet*) { throw Exception(QStringLiteral("Falta Definición de Tipo de Tercero")); };
+    {
+        ModalDriver ninguno;
+        EXPECT_THROW(qbe->Click(), Exception);
+        EXPECT_EQ(ninguno.Seen(), 0);
+    }
+    EXPECT_EQ(ds->State(), dsEdit);
+    EXPECT_EQ(nombre->AsString(), QStringLiteral("ESCRITO Y RECHAZADO"));
+    EXPECT_EQ(nombreGuardado(), kRaro);
+    EXPECT_EQ(opens, 0);
+    // Accepted: saved, then the criteria run.
+    ds->BeforePost = nullptr;
+    nombre->SetAsString(QStringLiteral("ESCRITO Y GUARDADO"));
+    ModalDriver driver;
+    driver.Then([](TForm* form) { Press(form, QStringLiteral("BtnAceptar")); });
+    qbe->Click();
+    EXPECT_EQ(driver.Seen(), 1);
+    EXPECT_EQ(nombreGuardado(), QStringLiteral("ESCRITO Y GUARDADO"));
+    EXPECT_EQ(Rows(), rows);
+    EXPECT_EQ(opens, 1);
 }
 
 TEST_P(Server, TheDialogOffersOneRowPerFieldButTheLeftOutOnesAndItsCriteriaReopen)
