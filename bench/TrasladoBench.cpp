@@ -8,12 +8,9 @@
 #include "BenchDemo.h"
 #include "DGnLibre.h"
 #include "DNmVemdo.h"
-#include "Descriptions.h"
 #include "Globales.h"
-#include "SDCOMConnection.h"
 #include "Uprogres.h"
 
-#include <QApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -28,13 +25,6 @@ namespace {
 const QString kPassword = QStringLiteral("contraseña del banco de pruebas");
 constexpr int kCompany = 9;
 constexpr int kRows = 10000;
-
-const char* kFormaSustituta = R"(object FrmNmVemdo: TDataModule
-  object DCOMCnction: SDCOMConnection
-    ServerName = 'ZNmVemdo.ZNmVemdoDmr'
-  end
-end
-)";
 
 QString Code(int n) { return QStringLiteral("7%1").arg(n, 7, 10, QChar(u'0')); }
 
@@ -79,13 +69,7 @@ public:
         Application()->SetTag(kCompany);
         Application()->CreateForm(DtmGnLibre);
         Application()->CreateForm(DtmNmVemdo);
-        forma = new TDataModule(Application());
-        ReadDescription(forma, QString::fromUtf8(kFormaSustituta), QStringLiteral("FrmNmVemdo.dfm"));
-        auto* connection = qobject_cast<SDCOMConnection*>(forma->FindComponent(QStringLiteral("DCOMCnction")));
-        zclient::ConnectionSettings login;
-        login.user = zserver::kDemoLogin;
-        login.password = kPassword;
-        connection->SetSettings(login);
+        forma = zbench::CreateFormStandIn(kPassword);
     }
     ~World()
     {
@@ -103,12 +87,7 @@ public:
     {
         QSqlQuery q(plain);
         Check(q.exec(QStringLiteral("DELETE FROM NM_VEMDO WHERE COD_EMPR = %1").arg(kCompany)), q);
-        SClientDataSet* cuentas = DtmNmVemdo->QryNmVemdo;
-        cuentas->Close();
-        cuentas->SQL()->Clear();
-        cuentas->SQL()->Add(DtmNmVemdo->SqlOrig());
-        cuentas->SQL()->Add(QStringLiteral("WHERE COD_EMPR = %1").arg(kCompany));
-        cuentas->Open();
+        zbench::OpenCompanyAccounts(kCompany);
         SClientDataSet* maestro = DtmNmVemdo->QryIcCuent;
         maestro->Close();
         maestro->ParamByName(QStringLiteral("CODEMPR"))->SetAsInteger(kCompany);
@@ -224,12 +203,8 @@ BENCHMARK(BM_Import_PlainQtSqlInserts)->Unit(benchmark::kMillisecond)->Iteration
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    delete gWorld;
-    benchmark::Shutdown();
-    return 0;
+    return zbench::GuiBenchmarkMain(argc, argv, [] {
+        benchmark::RunSpecifiedBenchmarks();
+        delete gWorld;
+    });
 }
