@@ -4,6 +4,7 @@
 // and an incremental search typed key by key up to the last row's code.
 #include "AppServer.h"
 #include "BenchDemo.h"
+#include "BenchSupport.h"
 #include "Application.h"
 #include "DLLUFORM.h"
 #include "SDCOMConnection.h"
@@ -27,13 +28,7 @@ constexpr int kRows = 10000;
 
 QString Code(int n) { return QStringLiteral("1%1").arg(n, 7, 10, QChar(u'0')); }
 
-void Check(bool ok, const QSqlQuery& q)
-{
-    if (!ok) {
-        std::fprintf(stderr, "SQL: %s\n", qPrintable(q.lastError().text()));
-        std::abort();
-    }
-}
+using zbench::Check;
 
 class World {
 public:

@@ -5,6 +5,7 @@
 #include "AppServer.h"
 #include "Application.h"
 #include "BenchDemo.h"
+#include "BenchSupport.h"
 #include "DGnLibre.h"
 #include "DNmVemdo.h"
 #include "Descriptions.h"
@@ -26,13 +27,7 @@ namespace {
 
 const QString kPassword = QStringLiteral("contraseña del banco de pruebas");
 
-void Check(bool ok, const QSqlQuery& q)
-{
-    if (!ok) {
-        std::fprintf(stderr, "SQL: %s\n", qPrintable(q.lastError().text()));
-        std::abort();
-    }
-}
+using zbench::Check;
 
 // The company that holds n accounts: 7 for 1,000, 8 for 10,000.
 int CompanyOf(int accounts) { return accounts == 1000 ? 7 : 8; }

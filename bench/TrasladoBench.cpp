@@ -6,6 +6,7 @@
 #include "AppServer.h"
 #include "Application.h"
 #include "BenchDemo.h"
+#include "BenchSupport.h"
 #include "DGnLibre.h"
 #include "DNmVemdo.h"
 #include "Globales.h"
@@ -28,13 +29,7 @@ constexpr int kRows = 10000;
 
 QString Code(int n) { return QStringLiteral("7%1").arg(n, 7, 10, QChar(u'0')); }
 
-void Check(bool ok, const QSqlQuery& q)
-{
-    if (!ok) {
-        std::fprintf(stderr, "SQL: %s\n", qPrintable(q.lastError().text()));
-        std::abort();
-    }
-}
+using zbench::Check;
 
 class World {
 public:

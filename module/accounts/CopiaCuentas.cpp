@@ -22,18 +22,6 @@ constexpr short kContabilizacionImportada = 0;
 
 const QChar kCR(13);
 
-// Disables the account records' controls while it lives.
-class ControlesDeshabilitados {
-public:
-    explicit ControlesDeshabilitados(TDataSet* dataSet) : FDataSet(dataSet) { FDataSet->DisableControls(); }
-    ~ControlesDeshabilitados() { FDataSet->EnableControls(); }
-    ControlesDeshabilitados(const ControlesDeshabilitados&) = delete;
-    ControlesDeshabilitados& operator=(const ControlesDeshabilitados&) = delete;
-
-private:
-    TDataSet* FDataSet;
-};
-
 } // namespace
 
 void TDtmNmVemdo::TrasladarCuentasOrvex()
@@ -44,9 +32,10 @@ void TDtmNmVemdo::TrasladarCuentasOrvex()
     // import with the record still as typed.
     if (QryNmVemdo->Active() && QryNmVemdo->Editing())
         QryNmVemdo->CheckBrowseMode();
-    ControlesDeshabilitados deshabilitados(QryNmVemdo);
+    TDisabledControls quietos(QryNmVemdo);
     VerificaExitenciaTabla();
     SeleccionDeCuentas();
+    quietos.Finish();
 }
 
 void TDtmNmVemdo::VerificaExitenciaTabla()
@@ -116,7 +105,7 @@ void TDtmNmVemdo::CopiarCuentas()
                     QryNmVemdo->Post();
                 }
             } catch (const Exception& e) {
-                if (QryNmVemdo->State() == dsInsert || QryNmVemdo->State() == dsEdit)
+                if (QryNmVemdo->Editing())
                     QryNmVemdo->Cancel();
                 DtmGnLibre->GrabarLogQ2(codigo + QStringLiteral("   ") + e.Message());
             }

@@ -381,31 +381,9 @@ void TFrmNmVemdo::BtnReporteClick(TObject*)
 {
     // The report walks the account records: the grid stays still meanwhile,
     // and the account that was current is current again afterwards.
-    SClientDataSet* cuentas = DtmNmVemdo->QryNmVemdo;
-    const int actual = cuentas->Active() ? cuentas->RecNo() : 0;
-    cuentas->DisableControls();
-    auto volver = [&] {
-        if (cuentas->Active() && actual > 0 && actual <= cuentas->RecordCount() && cuentas->RecNo() != actual)
-            cuentas->SetRecNo(actual);
-    };
-    try {
-        DtmNmVemdo->FrxRptNmVemdo->ShowReport(true);
-    } catch (...) {
-        // The report's own error is the one the user sees.
-        try {
-            volver();
-        } catch (...) {
-        }
-        cuentas->EnableControls();
-        throw;
-    }
-    try {
-        volver();
-    } catch (...) {
-        cuentas->EnableControls();
-        throw;
-    }
-    cuentas->EnableControls();
+    TDisabledControls quietos(DtmNmVemdo->QryNmVemdo, true);
+    DtmNmVemdo->FrxRptNmVemdo->ShowReport(true);
+    quietos.Finish();
 }
 
 void TFrmNmVemdo::PrepararPgina1Click(TObject*)

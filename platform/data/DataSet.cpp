@@ -341,3 +341,49 @@ void TDataSet::EnableControls()
     if (FState != dsInactive)
         DataEvent(deDataSetChange);
 }
+
+TDisabledControls::TDisabledControls(TDataSet* dataSet, bool keepPlace) : FDataSet(dataSet)
+{
+    if (!FDataSet)
+        return;
+    if (keepPlace && FDataSet->Active())
+        FRecNo = FDataSet->RecNo();
+    FDataSet->DisableControls();
+}
+
+TDisabledControls::~TDisabledControls()
+{
+    if (!FDataSet)
+        return;
+    // An error is on its way: it is the one the user reads.
+    try {
+        GoBack();
+    } catch (...) {
+    }
+    try {
+        FDataSet->EnableControls();
+    } catch (...) {
+    }
+}
+
+void TDisabledControls::Finish()
+{
+    if (!FDataSet)
+        return;
+    TDataSet* dataSet = FDataSet;
+    try {
+        GoBack();
+    } catch (...) {
+        FDataSet = nullptr;
+        dataSet->EnableControls();
+        throw;
+    }
+    FDataSet = nullptr;
+    dataSet->EnableControls();
+}
+
+void TDisabledControls::GoBack() const
+{
+    if (FRecNo > 0 && FDataSet->Active() && FRecNo <= FDataSet->RecordCount() && FDataSet->RecNo() != FRecNo)
+        FDataSet->SetRecNo(FRecNo);
+}

@@ -237,3 +237,24 @@ private:
     QList<TField*> FDynamicFields;
     TUniqueKeys FKeys;
 };
+
+// Keeps a dataset's controls still while it lives. With keepPlace the
+// record current at the start is made current again: by Finish() at a
+// normal end, whose errors reach the caller, or silently when it is
+// destroyed while an error goes by. The controls are enabled again however
+// it ends.
+class TDisabledControls {
+public:
+    explicit TDisabledControls(TDataSet* dataSet, bool keepPlace = false);
+    ~TDisabledControls();
+    TDisabledControls(const TDisabledControls&) = delete;
+    TDisabledControls& operator=(const TDisabledControls&) = delete;
+
+    void Finish();
+
+private:
+    void GoBack() const;
+
+    TDataSet* FDataSet;
+    int FRecNo = 0;
+};

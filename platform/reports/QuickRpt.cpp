@@ -198,29 +198,22 @@ public:
             return moreData;
         };
 
-        const int keep = walk && data->Active() ? data->RecNo() : 0;
-        if (walk)
-            data->DisableControls();
-        try {
-            bool record = more();
-            if (record || R->PrintIfEmpty()) {
-                StartPage();
-                for (TQRBand* band : Of(TQRBand::rbTitle))
-                    PrintBand(band);
-                PrintColumnHeaders();
-                for (; record; record = more())
-                    for (TQRBand* band : Of(TQRBand::rbDetail))
-                        if (PrintBand(band))
-                            ++R->FDetailCount;
-                for (TQRBand* band : Of(TQRBand::rbSummary))
-                    PrintBand(band);
-                EndPage(true);
-            }
-        } catch (...) {
-            Restore(data, keep);
-            throw;
+        TDisabledControls quietos(walk ? data : nullptr, true);
+        bool record = more();
+        if (record || R->PrintIfEmpty()) {
+            StartPage();
+            for (TQRBand* band : Of(TQRBand::rbTitle))
+                PrintBand(band);
+            PrintColumnHeaders();
+            for (; record; record = more())
+                for (TQRBand* band : Of(TQRBand::rbDetail))
+                    if (PrintBand(band))
+                        ++R->FDetailCount;
+            for (TQRBand* band : Of(TQRBand::rbSummary))
+                PrintBand(band);
+            EndPage(true);
         }
-        Restore(data, keep);
+        quietos.Finish();
         return FResult;
     }
 
@@ -232,15 +225,6 @@ private:
             if (band->BandType() == type && band->Enabled())
                 bands << band;
         return bands;
-    }
-
-    static void Restore(TDataSet* data, int recNo)
-    {
-        if (!data)
-            return;
-        if (data->Active() && recNo > 0 && recNo <= data->RecordCount())
-            data->SetRecNo(recNo);
-        data->EnableControls();
     }
 
     double Left() const { return R->Page()->LeftMargin(); }

@@ -143,3 +143,48 @@ TEST(DataSource, NestedDisableNeedsAsManyEnables)
     EXPECT_EQ(log.Lines.count(QStringLiteral("DataChange *")), 1);
     EXPECT_FALSE(a.ds->ControlsDisabled());
 }
+
+// The controls stay still while the dataset walks, the record that was
+// current comes back, and a failure on the way back never leaves the
+// controls disabled: at a normal end it reaches the caller, under another
+// error it gives way to that one.
+TEST(DataSource, DisabledControlsComeBackToTheRecordAndAreEnabledHoweverItEnds)
+{
+    Accounts a;
+    a.ds->Open();
+    a.ds->Next();
+    ASSERT_EQ(a.ds->RecNo(), 2);
+    {
+        TDisabledControls quietos(a.ds, true);
+        EXPECT_TRUE(a.ds->ControlsDisabled());
+        a.ds->Last();
+        quietos.Finish();
+    }
+    EXPECT_EQ(a.ds->RecNo(), 2);
+    EXPECT_FALSE(a.ds->ControlsDisabled());
+
+    int vueltas = 0;
+    a.ds->AfterScroll = [&](TDataSet*) {
+        if (++vueltas > 1)
+            throw Exception(QStringLiteral("no se pudo volver"));
+    };
+    try {
+        TDisabledControls quietos(a.ds, true);
+        a.ds->First();
+        quietos.Finish();
+        ADD_FAILURE() << "the failure on the way back did not reach the caller";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("no se pudo volver"));
+    }
+    EXPECT_FALSE(a.ds->ControlsDisabled());
+
+    vueltas = 0;
+    try {
+        TDisabledControls quietos(a.ds, true);
+        a.ds->Last();
+        throw Exception(QStringLiteral("falló el reporte"));
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("falló el reporte"));
+    }
+    EXPECT_FALSE(a.ds->ControlsDisabled());
+}
