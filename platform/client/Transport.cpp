@@ -41,6 +41,11 @@ QString LoadInProcessServer()
 }
 } // namespace
 
+QList<QVariantList> IAppServer::FetchPacket(int cursor, int /*count*/)
+{
+    throw EDatabaseError(QStringLiteral("El servidor de aplicaciones no tiene el cursor %1").arg(cursor));
+}
+
 void LoadServerLibrary(const QString& file)
 {
     // Kept loaded for the life of the process, as an in-process COM server is.

@@ -38,6 +38,9 @@ struct ColumnMeta {
 struct DataPacket {
     QList<ColumnMeta> columns;
     QList<QVariantList> rows;
+    // Non-zero: the server holds the rest of the result under this cursor
+    // (OpenPacket); zero: the rows are the whole result.
+    int cursor = 0;
 };
 
 struct ParamValue {
@@ -89,6 +92,20 @@ public:
     virtual LoginResult Login(const QString& user, const QString& password) = 0;
     virtual DataPacket Open(const QString& provider, const QString& commandText, const ParamList& params) = 0;
     virtual void ApplyDelta(const QString& provider, const Delta& delta) = 0;
+    // Opens as Open does, but sends only the first packetRecords rows (> 0)
+    // when there are more: the packet's cursor then names the rest, which
+    // stays as the result stood when it opened, whatever is posted meanwhile.
+    // A server that cannot hold the rest sends everything (cursor 0).
+    virtual DataPacket OpenPacket(const QString& provider, const QString& commandText, const ParamList& params,
+                                  int /*packetRecords*/)
+    {
+        return Open(provider, commandText, params);
+    }
+    // The next count rows of a cursor (count < 0: all that are left). Fewer
+    // than count means the result has ended, and the cursor is gone then.
+    virtual QList<QVariantList> FetchPacket(int cursor, int count);
+    // The rest of a cursor is not wanted; an unknown cursor is ignored.
+    virtual void CloseCursor(int /*cursor*/) {}
     // Late-bound remote methods, by name.
     virtual QVariant Call(const QString& method, const QVariantList& args) = 0;
 };
