@@ -434,7 +434,8 @@ void TDBGrid::DoExit()
 
 void TDBGrid::ColumnsChanged(TColumn* except)
 {
-    if (FDestroying || !FModel)
+    // While the default columns are made, the view hears once at the end.
+    if (FDestroying || !FModel || FBuildingDefaults)
         return;
     FModel->beginResetModel();
     FColumnList.clear();
@@ -462,10 +463,16 @@ void TDBGrid::LayoutColumns()
     }
 }
 
-void TDBGrid::UpdateDefaultColumns()
+bool TDBGrid::UpdateDefaultColumns()
 {
-    if (FColumns->Count() > 0 && !FDefaultColumns)
-        return;
+    if ((FColumns->Count() > 0 && !FDefaultColumns) || !FModel || FDestroying)
+        return false;
+    // The view lets the old columns go before they are freed.
+    FModel->beginResetModel();
+    FColumnList.clear();
+    FModel->FCache.clear();
+    FModel->FRowCount = 0;
+    FModel->endResetModel();
     FBuildingDefaults = true;
     FColumns->Clear();
     if (TDataSet* ds = DataSet()) {
@@ -476,15 +483,16 @@ void TDBGrid::UpdateDefaultColumns()
     FDefaultColumns = FColumns->Count() > 0;
     FBuildingDefaults = false;
     ColumnsChanged();
+    return true;
 }
 
 void TDBGrid::LinkActiveChanged()
 {
     if (FDestroying)
         return;
-    UpdateDefaultColumns();
     // The fields are new: titles and widths follow them.
-    ColumnsChanged();
+    if (!UpdateDefaultColumns())
+        ColumnsChanged();
 }
 
 void TDBGrid::LinkDataChanged()

@@ -207,7 +207,9 @@ private:
     // The columns changed; except: one being freed.
     void ColumnsChanged(TColumn* except = nullptr);
     void LayoutColumns();
-    void UpdateDefaultColumns();
+    // Makes the columns of the visible fields, unless the grid has columns
+    // of its own; true when it made them (the view has heard).
+    bool UpdateDefaultColumns();
     void ShowCurrent();
     void ViewCurrentChanged(int row, int column);
     bool FocusField(TField* field);
