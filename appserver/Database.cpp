@@ -239,6 +239,7 @@ void Database::Reconnect()
     FReadGuard.reset();
     CloseConnection(FWriterName);
     FWriterOpen = false;
+    FHoldsReads.reset();
     Writer();
 }
 
@@ -247,10 +248,15 @@ bool Database::HoldsReads()
     QSqlDatabase db = Writer();
     if (FSettings.dialect == Dialect::PostgreSQL)
         return true;
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("PRAGMA journal_mode")) || !q.next())
-        RaiseFailure(db, q.lastError());
-    return q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+    // The journal mode is set when the writing connection opens; every open
+    // would otherwise pay one more statement.
+    if (!FHoldsReads) {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("PRAGMA journal_mode")) || !q.next())
+            RaiseFailure(db, q.lastError());
+        FHoldsReads = q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+    }
+    return *FHoldsReads;
 }
 
 ReaderLease Database::LeaseReader()

@@ -147,6 +147,7 @@ private:
         bool lent = false;
     };
     std::vector<PooledReader> FPool;
+    std::optional<bool> FHoldsReads; // asked once per writing connection
     QThread* FThread;
 };
 
