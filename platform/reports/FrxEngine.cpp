@@ -33,6 +33,38 @@ double TextHeightMm(const QString& text, const TReportFont& font, double widthMm
     return box.height() * kMmPerPt;
 }
 
+// Whether a text fits a box in this font, measured on a 1,200 dpi device
+// (fine enough that every output's letters are as wide or narrower), with
+// a little room kept at the right for the outputs' own rounding.
+bool TextFits(const QString& text, const TReportFont& font, const QSizeF& boxMm, bool wordWrap)
+{
+    constexpr double kDpi = 1200.0;
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(kDpi / 0.0254));
+        image.setDotsPerMeterY(qRound(kDpi / 0.0254));
+        return image;
+    }();
+    QFont qfont(font.Family);
+    qfont.setPointSizeF(font.SizePt);
+    qfont.setBold(font.Bold);
+    qfont.setItalic(font.Italic);
+    const QFontMetricsF metrics(qfont, &device);
+    const double pxPerMm = kDpi / 25.4;
+    const double width = boxMm.width() * 0.97 * pxPerMm;
+    const QRectF needed = metrics.boundingRect(QRectF(0, 0, width, 1e7), wordWrap ? Qt::TextWordWrap : 0, text);
+    return needed.width() <= width && needed.height() <= boxMm.height() * pxPerMm;
+}
+
+// The largest size, in half points from the memo's own down to the least,
+// at which the text fits its box.
+double FittingSize(const QString& text, TReportFont font, const QSizeF& boxMm, bool wordWrap)
+{
+    while (font.SizePt > TfrxMemoView::kShrinkMinPt && !TextFits(text, font, boxMm, wordWrap))
+        font.SizePt = std::max(TfrxMemoView::kShrinkMinPt, font.SizePt - 0.5);
+    return font.SizePt;
+}
+
 THAlign ItemAlign(TfrxMemoView::TfrxHAlign align)
 {
     switch (align) {
@@ -310,6 +342,8 @@ private:
             item.Fill = FrxColor(memo->FColor, true);
             if (memo->FStretchMode == TfrxMemoView::smActualHeight)
                 item.Rect.setHeight(std::max(rect.height(), TextHeightMm(text, item.Font, rect.width(), memo->FWordWrap)));
+            else if (memo->FShrinkToFit && !text.isEmpty())
+                item.Font.SizePt = FittingSize(text, item.Font, rect.size(), memo->FWordWrap);
             return true;
         }
         if (qobject_cast<TfrxPictureView*>(view)) {

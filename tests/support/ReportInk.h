@@ -1,8 +1,9 @@
 #pragma once
 // Where a printed text's ink falls, in millimetres on its page: the item
-// painted alone, in a box widened on every side so nothing of it is cut, on
-// a sheet at print resolution. What a reader of the page sees, whatever the
-// engine measured.
+// painted alone on a sheet at print resolution, in a box grown so that
+// nothing of it is cut (a wrapped text keeps its width, so it breaks as it
+// prints, and grows downwards; a word wider than the box still shows whole).
+// What a reader of the page sees, whatever the engine measured.
 
 #include "ReportPainter.h"
 
@@ -11,13 +12,11 @@
 
 namespace ztest {
 
-inline QRectF InkMm(TReportItem item, double dotsPerMm = 600 / 25.4)
+namespace detail {
+
+inline QRectF Ink(const TReportItem& item, const QRectF& box, double dotsPerMm)
 {
-    const double room = 60.0;
-    const QRectF box = item.Rect;
-    item.Rect = box.adjusted(0, 0, room, room);
-    item.FrameSides = fsNone;
-    item.Fill = QColor();
+    const double room = 30.0;
     const QSize size(int((box.width() + 2 * room) * dotsPerMm), int((box.height() + 2 * room) * dotsPerMm));
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -39,9 +38,34 @@ inline QRectF InkMm(TReportItem item, double dotsPerMm = 600 / 25.4)
     }
     if (right < 0)
         return {};
-    const auto mm = [&](int px, double origin) { return px / dotsPerMm - room + origin; };
-    return QRectF(QPointF(mm(left, box.left()), mm(top, box.top())),
-                  QPointF(mm(right + 1, box.left()), mm(bottom + 1, box.top())));
+    const auto x = [&](int px) { return px / dotsPerMm - room + box.left(); };
+    const auto y = [&](int px) { return px / dotsPerMm - room + box.top(); };
+    return QRectF(QPointF(x(left), y(top)), QPointF(x(right + 1), y(bottom + 1)));
+}
+
+} // namespace detail
+
+inline QRectF InkMm(TReportItem item, double dotsPerMm = 400 / 25.4)
+{
+    const QRectF box = item.Rect;
+    item.FrameSides = fsNone;
+    item.Fill = QColor();
+    if (!item.WordWrap) {
+        item.Rect = box.adjusted(0, 0, 30, 30);
+        return detail::Ink(item, box, dotsPerMm);
+    }
+    item.Rect = box.adjusted(0, 0, 0, 30);
+    QRectF ink = detail::Ink(item, box, dotsPerMm);
+    // Each word alone, unbroken: one wider than the box is cut where it prints.
+    item.WordWrap = false;
+    for (const QString& word : item.Text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        item.Text = word;
+        item.Rect = QRectF(box.left(), box.top(), box.width() + 30, box.height() + 30);
+        const QRectF alone = detail::Ink(item, box, dotsPerMm);
+        if (alone.width() > box.width())
+            ink.setRight(std::max(ink.right(), box.left() + alone.width()));
+    }
+    return ink;
 }
 
 } // namespace ztest
