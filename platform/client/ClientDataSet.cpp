@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <utility>
+
 namespace {
 TFieldType FieldTypeOf(zclient::ColumnType type)
 {
@@ -42,7 +44,7 @@ bool SameValue(const QVariant& a, const QVariant& b)
 
 TClientDataSet::TClientDataSet(TComponent* owner) : TDataSet(owner), FParams(new TParams(this)) {}
 
-TClientDataSet::~TClientDataSet() = default;
+TClientDataSet::~TClientDataSet() { ReleaseCursor(); }
 
 void TClientDataSet::SetCommandText(const QString& text)
 {
@@ -88,7 +90,15 @@ void TClientDataSet::InternalOpen()
     zclient::ParamList params;
     for (int i = 0; i < FParams->Count(); ++i)
         params.append({FParams->Items(i)->Name(), FParams->Items(i)->TypedValue()});
-    zclient::DataPacket packet = CallServer([&] { return server->Open(FProviderName, FCommandText, params); });
+    zclient::DataPacket packet = CallServer([&] {
+        return FPacketRecords > 0 ? server->OpenPacket(FProviderName, FCommandText, params, FPacketRecords)
+                                  : server->Open(FProviderName, FCommandText, params);
+    });
+    if (packet.cursor != 0) {
+        FCursor = packet.cursor;
+        FCursorConnection = Connection();
+        FCursorServer = server;
+    }
     LoadPacket(std::move(packet));
 }
 
@@ -106,7 +116,7 @@ void TClientDataSet::LoadPacket(zclient::DataPacket&& packet)
     for (int c = 0; c < packet.columns.size(); ++c)
         byName.insert(packet.columns[c].name.toUpper(), c);
     const int fieldCount = FieldCount();
-    QList<int> source(fieldCount, -1);
+    FSource = QList<int>(fieldCount, -1);
     FColumns = QStringList(fieldCount, QString());
     for (TField* field : Fields()) {
         if (field->IsCalculated())
@@ -114,34 +124,78 @@ void TClientDataSet::LoadPacket(zclient::DataPacket&& packet)
         const auto it = byName.constFind(field->FieldName().toUpper());
         if (it == byName.constEnd())
             FieldNotFound(field->FieldName());
-        source[field->Index()] = it.value();
+        FSource[field->Index()] = it.value();
         FColumns[field->Index()] = packet.columns[it.value()].name;
     }
 
     QList<QVariantList>& rows = Rows();
     rows.clear();
     rows.reserve(packet.rows.size());
-    QList<TField*> fields;
-    for (TField* field : Fields())
-        fields << field;
-    for (QVariantList& packetRow : packet.rows) {
-        QVariantList row(fieldCount);
-        for (int i = 0; i < fieldCount; ++i) {
-            const int c = source[i];
-            if (c >= 0 && c < packetRow.size() && !packetRow[c].isNull())
-                row[i] = fields[i]->Convert(std::as_const(packetRow[c]));
-        }
-        // The packet's row goes as soon as it is read: one copy at a time.
-        packetRow = QVariantList();
-        rows.append(std::move(row));
-    }
+    for (QVariantList& packetRow : packet.rows)
+        rows.append(ConvertRow(packetRow));
     packet.rows.clear();
+}
+
+QVariantList TClientDataSet::ConvertRow(QVariantList& packetRow) const
+{
+    const int fieldCount = int(FSource.size());
+    QVariantList row(fieldCount);
+    for (int i = 0; i < fieldCount; ++i) {
+        const int c = FSource[i];
+        if (c >= 0 && c < packetRow.size() && !packetRow[c].isNull())
+            row[i] = Fields()[i]->Convert(std::as_const(packetRow[c]));
+    }
+    // The packet's row goes as soon as it is read: one copy at a time.
+    packetRow = QVariantList();
+    return row;
+}
+
+zclient::IAppServer* TClientDataSet::CursorServer() const
+{
+    zclient::IAppServer* server = FCursorConnection ? FCursorConnection->ConnectedServer() : nullptr;
+    return server && server == FCursorServer ? server : nullptr;
+}
+
+void TClientDataSet::FetchRows(int count)
+{
+    if (FCursor == 0)
+        return;
+    zclient::IAppServer* server = CursorServer();
+    if (!server)
+        throw EDatabaseError(QStringLiteral("Se cerró la conexión con el servidor de aplicaciones antes de leer todos "
+                                            "los registros de %1; ábralo de nuevo")
+                                 .arg(Name()));
+    const int wanted = count < 0 ? -1 : qMax(count, qMax(FPacketRecords, 1));
+    QList<QVariantList> packet = CallServer([&] { return server->FetchPacket(FCursor, wanted); });
+    if (wanted < 0 || packet.size() < wanted)
+        FCursor = 0; // the server let the cursor go with its last rows
+    QList<QVariantList>& rows = Rows();
+    rows.reserve(rows.size() + packet.size());
+    for (QVariantList& packetRow : packet)
+        rows.append(ConvertRow(packetRow));
+}
+
+void TClientDataSet::ReleaseCursor()
+{
+    const int cursor = std::exchange(FCursor, 0);
+    zclient::IAppServer* server = CursorServer();
+    FCursorConnection = nullptr;
+    FCursorServer = nullptr;
+    if (cursor == 0 || !server)
+        return;
+    try {
+        server->CloseCursor(cursor);
+    } catch (const std::exception&) {
+        // Closing never fails for the user: the server drops it with the connection.
+    }
 }
 
 void TClientDataSet::InternalClose()
 {
+    ReleaseCursor();
     TDataSet::InternalClose();
     FColumns.clear();
+    FSource.clear();
 }
 
 void TClientDataSet::InternalPost()

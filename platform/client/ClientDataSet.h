@@ -7,6 +7,8 @@
 // Posts and deletes are kept in memory; a subclass that carries them to
 // the provider overrides ApplyDelta, and a refusal there leaves the record
 // as it was.
+// With PacketRecords above 0 the server sends the rows in packets of that
+// many: the first on opening, the others when the dataset needs them.
 
 #include "DataSet.h"
 #include "Params.h"
@@ -19,6 +21,7 @@ class TClientDataSet : public TDataSet {
     Q_PROPERTY(QString CommandText READ CommandText WRITE SetCommandText)
     Q_PROPERTY(TParams* Params READ Params)
     Q_PROPERTY(bool StoreDefs MEMBER FStoreDefs)
+    Q_PROPERTY(int PacketRecords READ PacketRecords WRITE SetPacketRecords)
 
 public:
     explicit TClientDataSet(TComponent* owner);
@@ -35,6 +38,10 @@ public:
     TParams* Params() const { return FParams; }
     TParam* ParamByName(const QString& name) const { return FParams->ParamByName(name); }
 
+    // Rows per packet; -1 (the default): every row on opening.
+    int PacketRecords() const { return FPacketRecords; }
+    void SetPacketRecords(int records) { FPacketRecords = records; }
+
     // The packet's column name that a field is bound to (empty: not bound).
     QString ColumnOf(const TField* field) const;
 
@@ -44,20 +51,34 @@ protected:
     void InternalClose() override;
     void InternalPost() override;
     void InternalDelete() override;
+    bool MoreRows() const override { return FCursor != 0; }
+    void FetchRows(int count) override;
 
     // Fills the rows and fields from a data packet.
     // Takes the packet's rows over: each value is converted once and moved.
     void LoadPacket(zclient::DataPacket&& packet);
     // The server of RemoteServer; raises a clear error when there is none.
     virtual zclient::IAppServer* Server() const;
+    // The connection Server() goes through, when there is one.
+    virtual TCustomRemoteServer* Connection() const { return FRemoteServer; }
     // Carries one change to the provider; raising refuses it. Local by default.
     virtual void ApplyDelta(zclient::Delta& /*delta*/) {}
 
 private:
+    QVariantList ConvertRow(QVariantList& packetRow) const;
+    // The server that holds the rest of the result, while it still does.
+    zclient::IAppServer* CursorServer() const;
+    void ReleaseCursor();
+
     QString FProviderName;
     QPointer<TCustomRemoteServer> FRemoteServer;
     QString FCommandText;
     TParams* FParams;
     bool FStoreDefs = false;
     QStringList FColumns; // per field index: the packet column it reads
+    QList<int> FSource;    // per field index: the packet column's position, -1 none
+    int FPacketRecords = -1;
+    int FCursor = 0; // the server's cursor of the rows still to come
+    QPointer<TCustomRemoteServer> FCursorConnection;
+    zclient::IAppServer* FCursorServer = nullptr; // compared, never called once its connection is gone
 };

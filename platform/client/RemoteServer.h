@@ -24,6 +24,8 @@ public:
     // The server object, connecting first; raises EDatabaseError when the
     // server cannot be reached. Never nullptr.
     zclient::IAppServer* AppServer();
+    // The server while connected, without connecting; nullptr otherwise.
+    zclient::IAppServer* ConnectedServer() const { return Connected() ? Server() : nullptr; }
 
 protected:
     virtual void DoConnect() = 0;

@@ -16,6 +16,12 @@
 // Calculated fields are computed whenever a record is read into a buffer.
 // Subclasses fill the rows in InternalOpen (a client dataset from its data
 // packet); records are reached at random by number for grids.
+//
+// A subclass may hold back the rest of a result (MoreRows, FetchRows): it is
+// read when something needs it (moving past the rows held, Last, RecordCount,
+// searching, filtering, appending, the unique-key checks), so nothing
+// outside sees a difference but a grid, which shows the rows held and asks
+// for more as it scrolls.
 
 #include "Classes.h"
 #include "DBTypes.h"
@@ -84,8 +90,8 @@ public:
     bool Eof() const { return FEof; }
     bool Bof() const { return FBof; }
     // Records seen through the filter; the record being inserted is not one yet.
-    int RecordCount() const { return Active() ? ViewCount() : 0; }
-    bool IsEmpty() const { return RecordCount() == 0 && FState != dsInsert; }
+    int RecordCount() const;
+    bool IsEmpty() const;
     // 1-based; the record being inserted has the number it will take; 0 when none.
     int RecNo() const;
     void SetRecNo(int recNo);
@@ -134,6 +140,14 @@ public:
     bool Filtered() const { return FFiltered; }
     void SetFiltered(bool filtered);
 
+    // --- rows held back ---
+    // Records read so far (through the filter), reading nothing more.
+    int FetchedCount() const { return Active() ? ViewCount() : 0; }
+    bool CanFetchMore() const { return Active() && MoreRows(); }
+    // Reads the next packet, or at least count rows; returns how many came.
+    int FetchMore(int count = 0);
+    void FetchAll();
+
     // --- rows for grids ---
     // Every field's value of record recNo (1-based), calculated fields
     // computed for it; the current record as it stands in its buffer.
@@ -165,6 +179,12 @@ protected:
     void CheckRecord();
     void StoreRecord();
     void RemoveRecord();
+
+    // The rest of the result waits to be read.
+    virtual bool MoreRows() const { return false; }
+    // Appends to Rows() the next packet (count 0), at least count rows, or
+    // every row left (count < 0), one value per field in field order.
+    virtual void FetchRows(int /*count*/) {}
 
     QList<QVariantList>& Rows() { return FRows; }
     // The current record as stored (before the edit in progress).
@@ -206,6 +226,10 @@ private:
     void CheckUniqueIndexes();
     void CheckRequiredFields();
     void StartInsert(bool append);
+    // Reads rows held back until the view has more than viewPos records or
+    // the result ends; false when it ended first.
+    bool FetchTo(qint64 viewPos);
+    int ReadMoreRows(int count);
     void CloseSilently();
 
     TFields FFields;

@@ -15,6 +15,9 @@ void TDataSet::StartInsert(bool append)
 {
     CheckActive();
     CheckBrowseMode();
+    // After the last record means after every row of the result.
+    if (append)
+        FetchAll();
     BeforeInsert(this);
     BeforeScroll(this);
     if (FCur >= 0 && !append) {
@@ -107,6 +110,8 @@ void TDataSet::Delete()
     BeforeScroll(this);
     InternalDelete();
     SetState(dsBrowse);
+    // The record after the last one held is still to be read.
+    FetchTo(FCur);
     if (FCur >= ViewCount())
         FCur = ViewCount() - 1;
     FBof = FCur <= 0;
@@ -165,6 +170,8 @@ void TDataSet::CheckUniqueIndexes()
     }
     if (signature.isEmpty())
         return;
+    // A key is unique among every row of the result.
+    FetchAll();
     // The counted keys are built once for the indexes as they stand.
     if (!FKeys.Matches(signature)) {
         QList<TUniqueKeys::Index> indexes;

@@ -4,6 +4,8 @@
 #include "FieldTypes.h"
 #include "FilterExpr.h"
 
+#include <limits>
+
 void TDataSet::MoveTo(int viewPos, TDataEvent event)
 {
     BeforeScroll(this);
@@ -16,6 +18,7 @@ void TDataSet::MoveTo(int viewPos, TDataEvent event)
 void TDataSet::First()
 {
     CheckBrowseMode();
+    FetchTo(0);
     if (ViewCount() == 0) {
         FBof = FEof = true;
         return;
@@ -29,6 +32,7 @@ void TDataSet::First()
 void TDataSet::Last()
 {
     CheckBrowseMode();
+    FetchAll();
     if (ViewCount() == 0) {
         FBof = FEof = true;
         return;
@@ -42,6 +46,10 @@ void TDataSet::Last()
 int TDataSet::MoveBy(int distance)
 {
     CheckBrowseMode();
+    if (distance > 0 && !FEof)
+        FetchTo(qint64(FCur) + distance);
+    else
+        FetchTo(0);
     const int count = ViewCount();
     if (distance == 0 || count == 0) {
         if (count == 0)
@@ -75,10 +83,66 @@ int TDataSet::RecNo() const
 void TDataSet::SetRecNo(int recNo)
 {
     CheckBrowseMode();
+    if (recNo > ViewCount())
+        FetchTo(recNo - 1);
     if (recNo < 1 || recNo > ViewCount() || recNo == FCur + 1)
         return;
     FBof = FEof = false;
     MoveTo(recNo - 1, deDataSetChange);
+}
+
+// --- rows held back --------------------------------------------------------
+
+int TDataSet::RecordCount() const
+{
+    if (!Active())
+        return 0;
+    // The count is of the whole result: reading the rest changes no record.
+    const_cast<TDataSet*>(this)->FetchAll();
+    return ViewCount();
+}
+
+bool TDataSet::IsEmpty() const
+{
+    if (!Active())
+        return true;
+    if (ViewCount() == 0)
+        const_cast<TDataSet*>(this)->FetchTo(0);
+    return ViewCount() == 0 && FState != dsInsert;
+}
+
+int TDataSet::FetchMore(int count) { return CanFetchMore() ? ReadMoreRows(count) : 0; }
+
+void TDataSet::FetchAll()
+{
+    while (CanFetchMore() && ReadMoreRows(-1) > 0) {
+    }
+}
+
+bool TDataSet::FetchTo(qint64 viewPos)
+{
+    while (viewPos >= ViewCount() && MoreRows()) {
+        const qint64 wanted = viewPos - ViewCount() + 1;
+        if (ReadMoreRows(int(qMin<qint64>(wanted, std::numeric_limits<int>::max()))) == 0)
+            break;
+    }
+    return viewPos < ViewCount();
+}
+
+int TDataSet::ReadMoreRows(int count)
+{
+    const int before = int(FRows.size());
+    FetchRows(count);
+    const int added = int(FRows.size()) - before;
+    if (added <= 0)
+        return 0;
+    // The counted keys are built again, with every row, when next needed.
+    FKeys.Reset();
+    if (FFilterActive)
+        for (int s = before; s < FRows.size(); ++s)
+            if (AcceptRow(s))
+                FView.append(s);
+    return added;
 }
 
 // --- search ----------------------------------------------------------------
@@ -159,6 +223,7 @@ int TDataSet::FindRecord(const QString& keyFields, const QVariant& keyValues, TL
 bool TDataSet::Locate(const QString& keyFields, const QVariant& keyValues, TLocateOptions options)
 {
     CheckBrowseMode();
+    FetchAll();
     const int pos = FindRecord(keyFields, keyValues, options);
     if (pos < 0)
         return false;
@@ -170,6 +235,7 @@ bool TDataSet::Locate(const QString& keyFields, const QVariant& keyValues, TLoca
 QVariant TDataSet::Lookup(const QString& keyFields, const QVariant& keyValues, const QString& resultFields)
 {
     CheckActive();
+    FetchAll();
     const int pos = FindRecord(keyFields, keyValues, {});
     if (pos < 0)
         return QVariant();
@@ -222,9 +288,13 @@ void TDataSet::SetFiltered(bool filtered)
 void TDataSet::BuildView()
 {
     FView.clear();
-    FFilterActive = FFiltered && (FFilterExpr || OnFilterRecord);
-    if (!FFilterActive)
+    FFilterActive = false;
+    if (!FFiltered || (!FFilterExpr && !OnFilterRecord))
         return;
+    // A filter sees every row.
+    while (MoreRows() && ReadMoreRows(-1) > 0) {
+    }
+    FFilterActive = true;
     FView.reserve(FRows.size());
     for (int s = 0; s < FRows.size(); ++s)
         if (AcceptRow(s))

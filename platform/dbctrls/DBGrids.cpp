@@ -194,7 +194,7 @@ public:
         // typing into a data-aware control puts it. An empty dataset gets
         // its new record only when the cell is written.
         TDataSet* ds = FGrid->DataSet();
-        if (ds && ds->State() == dsBrowse && ds->RecNo() - 1 == index.row() && ds->RecordCount() > 0) {
+        if (ds && ds->State() == dsBrowse && ds->RecNo() - 1 == index.row() && !ds->IsEmpty()) {
             bool editing = false;
             Application()->Guard([&] { editing = FGrid->FLink->Edit(); });
             if (!editing)
@@ -447,7 +447,8 @@ void TDBGrid::KeyPress(QChar& key)
 
 void TDBGrid::ColumnsChanged(TColumn* except)
 {
-    if (FDestroying || !FModel)
+    // While the default columns are made, the view hears once at the end.
+    if (FDestroying || !FModel || FBuildingDefaults)
         return;
     FModel->beginResetModel();
     FColumnList.clear();
@@ -455,9 +456,8 @@ void TDBGrid::ColumnsChanged(TColumn* except)
         if (TColumn* column = FColumns->Column(i); column != except)
             FColumnList << column;
     FModel->FCache.clear();
-    FModel->FRowCount = 0;
-    if (TDataSet* ds = DataSet())
-        FModel->FRowCount = ds->RecordCount() + (ds->State() == dsInsert ? 1 : 0);
+    FModel->FRowCount = TDBGridModel::RowsOf(DataSet());
+    FModel->FInsertShown = DataSet() && DataSet()->State() == dsInsert;
     FModel->endResetModel();
     if (FSelectedIndex >= FColumnList.size())
         FSelectedIndex = std::max(0, int(FColumnList.size()) - 1);
@@ -476,10 +476,16 @@ void TDBGrid::LayoutColumns()
     }
 }
 
-void TDBGrid::UpdateDefaultColumns()
+bool TDBGrid::UpdateDefaultColumns()
 {
-    if (FColumns->Count() > 0 && !FDefaultColumns)
-        return;
+    if ((FColumns->Count() > 0 && !FDefaultColumns) || !FModel || FDestroying)
+        return false;
+    // The view lets the old columns go before they are freed.
+    FModel->beginResetModel();
+    FColumnList.clear();
+    FModel->FCache.clear();
+    FModel->FRowCount = 0;
+    FModel->endResetModel();
     FBuildingDefaults = true;
     FColumns->Clear();
     if (TDataSet* ds = DataSet()) {
@@ -490,15 +496,16 @@ void TDBGrid::UpdateDefaultColumns()
     FDefaultColumns = FColumns->Count() > 0;
     FBuildingDefaults = false;
     ColumnsChanged();
+    return true;
 }
 
 void TDBGrid::LinkActiveChanged()
 {
     if (FDestroying)
         return;
-    UpdateDefaultColumns();
     // The fields are new: titles and widths follow them.
-    ColumnsChanged();
+    if (!UpdateDefaultColumns())
+        ColumnsChanged();
 }
 
 void TDBGrid::LinkDataChanged()
@@ -514,8 +521,7 @@ void TDBGrid::LinkRecordChanged(TField*)
     if (FDestroying)
         return;
     if (TDataSet* ds = DataSet()) {
-        const int rows = ds->RecordCount() + (ds->State() == dsInsert ? 1 : 0);
-        if (rows != FModel->rowCount()) {
+        if (TDBGridModel::RowsOf(ds) != FModel->rowCount()) {
             FModel->Reload();
             ShowCurrent();
             return;
@@ -579,9 +585,9 @@ bool TDBGrid::GoToRow(int row)
         // Leaving the new record: posted when modified, else dropped; a
         // dropped one takes its row away, so the rows below it move up.
         const int insertRow = ds->RecNo() - 1;
-        const int stored = ds->RecordCount();
+        const int stored = ds->FetchedCount();
         ds->CheckBrowseMode();
-        if (ds->RecordCount() == stored && row > insertRow)
+        if (ds->FetchedCount() == stored && row > insertRow)
             --row;
         if (ds->RecNo() - 1 == row)
             return true;
@@ -633,26 +639,80 @@ int TDBGridModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : int(FGrid->FColumnList.size());
 }
 
+int TDBGridModel::RowsOf(const TDataSet* ds)
+{
+    // The rows held: the rest of a result that arrives in packets comes as
+    // the view scrolls to it (canFetchMore, fetchMore).
+    return ds ? ds->FetchedCount() + (ds->State() == dsInsert ? 1 : 0) : 0;
+}
+
 void TDBGridModel::Reload()
 {
     // A move or a refresh keeps the rows: the view keeps its state (the row
     // under the mouse, so a double click after the press that moved there
-    // still counts) and asks again for the rows it shows.
+    // still counts) and asks again for the rows it shows. Rows read on to
+    // the end of those held are added, with the same effect.
     TDataSet* shown = FGrid->DataSet();
-    const int rows = shown ? shown->RecordCount() + (shown->State() == dsInsert ? 1 : 0) : 0;
-    if (rows == FRowCount && rows > 0 && columnCount() > 0) {
+    const int rows = RowsOf(shown);
+    const bool grown = rows > FRowCount && FRowCount > 0 && shown->State() != dsInsert && !FInsertShown;
+    if ((rows == FRowCount || grown) && rows > 0 && columnCount() > 0) {
         FCache.clear();
-        emit dataChanged(index(0, 0), index(rows - 1, columnCount() - 1));
-        emit headerDataChanged(Qt::Vertical, 0, rows - 1);
+        const int before = FRowCount;
+        if (grown) {
+            beginInsertRows({}, before, rows - 1);
+            FRowCount = rows;
+            endInsertRows();
+        }
+        emit dataChanged(index(0, 0), index(before - 1, columnCount() - 1));
+        emit headerDataChanged(Qt::Vertical, 0, before - 1);
         return;
     }
     beginResetModel();
     FCache.clear();
-    FRowCount = 0;
-    if (TDataSet* ds = FGrid->DataSet())
-        FRowCount = ds->RecordCount() + (ds->State() == dsInsert ? 1 : 0);
+    FRowCount = RowsOf(FGrid->DataSet());
+    FInsertShown = shown && shown->State() == dsInsert;
     endResetModel();
     FGrid->LayoutColumns();
+}
+
+bool TDBGridModel::canFetchMore(const QModelIndex& parent) const
+{
+    const TDataSet* ds = FGrid->DataSet();
+    return !parent.isValid() && ds && ds->CanFetchMore();
+}
+
+void TDBGridModel::fetchMore(const QModelIndex& parent)
+{
+    TDataSet* ds = FGrid->DataSet();
+    if (parent.isValid() || !ds)
+        return;
+    int added = 0;
+    try {
+        added = ds->FetchMore();
+    } catch (...) {
+        ShowLater(std::current_exception());
+    }
+    if (added <= 0)
+        return;
+    beginInsertRows({}, FRowCount, FRowCount + added - 1);
+    FRowCount += added;
+    endInsertRows();
+}
+
+void TDBGridModel::ShowLater(std::exception_ptr error) const
+{
+    // Met while the view draws or scrolls, where no error may pass: shown
+    // once that is over.
+    if (FErrorPending)
+        return;
+    FErrorPending = true;
+    QMetaObject::invokeMethod(
+        const_cast<TDBGridModel*>(this),
+        [self = const_cast<TDBGridModel*>(this), error] {
+            self->FErrorPending = false;
+            Application()->HandleException(error);
+        },
+        Qt::QueuedConnection);
 }
 
 void TDBGridModel::Repaint()
@@ -684,18 +744,8 @@ const QVariantList& TDBGridModel::Row(int row) const
     try {
         values = ds ? ds->RecordValues(row + 1) : QVariantList();
     } catch (...) {
-        // Read while drawing, where no error may pass: the row shows empty
-        // and the error is shown once the drawing is over.
-        if (!FErrorPending) {
-            FErrorPending = true;
-            QMetaObject::invokeMethod(
-                const_cast<TDBGridModel*>(this),
-                [self = const_cast<TDBGridModel*>(this), error = std::current_exception()] {
-                    self->FErrorPending = false;
-                    Application()->HandleException(error);
-                },
-                Qt::QueuedConnection);
-        }
+        // Read while drawing: the row shows empty.
+        ShowLater(std::current_exception());
     }
     return *FCache.insert(row, values);
 }

@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <exception>
+
 class QTableView;
 class TDBGrid;
 class TDBGridModel;
@@ -208,7 +210,9 @@ private:
     // The columns changed; except: one being freed.
     void ColumnsChanged(TColumn* except = nullptr);
     void LayoutColumns();
-    void UpdateDefaultColumns();
+    // Makes the columns of the visible fields, unless the grid has columns
+    // of its own; true when it made them (the view has heard).
+    bool UpdateDefaultColumns();
     void ShowCurrent();
     void ViewCurrentChanged(int row, int column);
     bool FocusField(TField* field);
@@ -251,6 +255,11 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+    // The rows the view shows for a dataset.
+    static int RowsOf(const TDataSet* ds);
+
     // Records read from the dataset since the last reset, for tests.
     int RowsRead() const { return FRowsRead; }
 
@@ -264,10 +273,12 @@ private:
     friend class TDBGrid;
     bool InRange(const QModelIndex& index) const;
     const QVariantList& Row(int row) const;
+    void ShowLater(std::exception_ptr error) const;
 
     TDBGrid* FGrid;
     mutable QHash<int, QVariantList> FCache;
     mutable int FRowsRead = 0;
     mutable bool FErrorPending = false;
     int FRowCount = 0;
+    bool FInsertShown = false; // FRowCount counts a record being inserted
 };

@@ -5,6 +5,9 @@
 
 SClientDataSet::SClientDataSet(TComponent* owner) : TClientDataSet(owner), FSQL(new TStringList(this))
 {
+    // A company's accounts can run to many thousands: the first page shows
+    // as soon as its packet arrives.
+    SetPacketRecords(kPaqueteRegistros);
     FSQL->OnChange = [this](TObject*) { SetCommandText(FSQL->Text()); };
 }
 
@@ -27,6 +30,11 @@ zclient::IAppServer* SClientDataSet::Server() const
                                             "(RemoteServer) y no hay una única conexión que lo atienda")
                                  .arg(Name()));
     return unica->AppServer();
+}
+
+TCustomRemoteServer* SClientDataSet::Connection() const
+{
+    return RemoteServer() ? RemoteServer() : SDCOMConnection::Unica();
 }
 
 Z_REGISTER_CLASS(SClientDataSet);

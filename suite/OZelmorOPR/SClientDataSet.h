@@ -3,9 +3,12 @@
 // text, and each post or delete carried at once to the provider as one
 // change, with the dataset's company, audit and main-table settings. A
 // refused change raises and leaves the record as the user left it.
+// The rows arrive in packets of kPaqueteRegistros (PacketRecords).
 
 #include "ClientDataSet.h"
 #include "StringList.h"
+
+inline constexpr int kPaqueteRegistros = 100;
 
 class SClientDataSet : public TClientDataSet {
     Q_OBJECT
@@ -32,6 +35,7 @@ protected:
     // Without RemoteServer: the process's one connection (SDCOMConnection),
     // so a lookup whose button names no server still reaches the module's.
     zclient::IAppServer* Server() const override;
+    TCustomRemoteServer* Connection() const override;
 
 private:
     TStringList* FSQL;

@@ -17,14 +17,32 @@ public:
     explicit TMemDataSet(TComponent* owner = nullptr) : TDataSet(owner) {}
     // Values in field order.
     QList<QVariantList> Data;
+    // Above 0: the rows arrive that many at a time, as a server's packets.
+    int Packet = 0;
+    // A read of more rows raises this.
+    QString FailFetchWith;
     using TDataSet::Rows;
 
 protected:
     void InternalOpen() override
     {
         TDataSet::InternalOpen();
-        Rows() = Data;
+        Rows() = Packet > 0 ? Data.mid(0, Packet) : Data;
+        FHeld = int(Rows().size());
     }
+    bool MoreRows() const override { return Active() && FHeld < Data.size(); }
+    void FetchRows(int count) override
+    {
+        if (!FailFetchWith.isEmpty())
+            throw EDatabaseError(FailFetchWith);
+        const int n = count < 0 ? int(Data.size()) - FHeld : qMax(count, Packet);
+        const QList<QVariantList> more = Data.mid(FHeld, n);
+        Rows().append(more);
+        FHeld += int(more.size());
+    }
+
+private:
+    int FHeld = 0;
 };
 
 template <class F>

@@ -35,6 +35,40 @@ public:
         return it.value();
     }
 
+    zclient::DataPacket OpenPacket(const QString& provider, const QString& commandText,
+                                   const zclient::ParamList& params, int packetRecords) override
+    {
+        zclient::DataPacket packet = Open(provider, commandText, params);
+        if (packetRecords > 0 && packet.rows.size() > packetRecords) {
+            packet.cursor = ++FState->lastCursor;
+            FState->cursors.insert(packet.cursor, packet.rows.mid(packetRecords));
+            packet.rows.resize(packetRecords);
+        }
+        return packet;
+    }
+
+    QList<QVariantList> FetchPacket(int cursor, int count) override
+    {
+        FState->fetches << QStringLiteral("%1:%2").arg(cursor).arg(count);
+        if (!FState->refuseFetchWith.isEmpty())
+            throw EDatabaseError(FState->refuseFetchWith);
+        const auto it = FState->cursors.find(cursor);
+        if (it == FState->cursors.end())
+            throw EDatabaseError(QStringLiteral("No hay cursor %1").arg(cursor));
+        const qsizetype n = count < 0 ? it->size() : qMin<qsizetype>(count, it->size());
+        QList<QVariantList> rows = it->mid(0, n);
+        it->remove(0, n);
+        if (count < 0 || rows.size() < count)
+            FState->cursors.erase(it);
+        return rows;
+    }
+
+    void CloseCursor(int cursor) override
+    {
+        FState->closedCursors << cursor;
+        FState->cursors.remove(cursor);
+    }
+
     void ApplyDelta(const QString& provider, const zclient::Delta& delta) override
     {
         if (FState->refuseWithForeignError)

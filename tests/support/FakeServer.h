@@ -28,6 +28,12 @@ struct FakeServerState {
     QVariant callResult;
     zclient::ConnectionSettings lastSettings;
     int connections = 0;
+    // Opens asking for packets hold the rest of their rows under a cursor.
+    QHash<int, QList<QVariantList>> cursors;
+    int lastCursor = 0;
+    QStringList fetches;               // "cursor:count" per fetch
+    QList<int> closedCursors;
+    QString refuseFetchWith;
 };
 
 // Registers the fake under progId (once per id) and returns its state,

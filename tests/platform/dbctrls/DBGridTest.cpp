@@ -258,6 +258,63 @@ TEST_F(DBGridTest, OnTenThousandRowsOnlyTheRowsShownAreRead)
     EXPECT_LE(calculated, 2 * visible + 8);
 }
 
+TEST_F(DBGridTest, RowsThatArriveInPacketsComeAsTheViewScrollsToThem)
+{
+    ds->Close();
+    ds->Data.clear();
+    for (int i = 1; i <= 200; ++i)
+        ds->Data.append({QString::number(i), QStringLiteral("S"), QStringLiteral("fila %1").arg(i)});
+    ds->Packet = 20;
+    ds->Open();
+    // The model tester asks for more rows on every change: not here.
+    TDBGrid* grid = AddGrid({"COD", "NAME"}, false);
+    ShowActive();
+    QApplication::processEvents();
+    // The rows held, not the whole result: opening read no more.
+    EXPECT_EQ(grid->Model()->rowCount(), 20);
+    EXPECT_EQ(ds->FetchedCount(), 20);
+
+    grid->View()->scrollToBottom();
+    QApplication::processEvents();
+    EXPECT_EQ(grid->Model()->rowCount(), 40);
+    EXPECT_EQ(ds->RecNo(), 1);
+    EXPECT_EQ(grid->View()->currentIndex().row(), 0);
+    EXPECT_EQ(Cell(grid, 39, 1), QStringLiteral("fila 40"));
+
+    // The code moves past the rows held: the grid follows.
+    ds->SetRecNo(150);
+    QApplication::processEvents();
+    EXPECT_GE(grid->Model()->rowCount(), 150);
+    EXPECT_EQ(grid->View()->currentIndex().row(), 149);
+    EXPECT_EQ(Cell(grid, 149, 1), QStringLiteral("fila 150"));
+
+    ds->Last();
+    QApplication::processEvents();
+    EXPECT_EQ(grid->Model()->rowCount(), 200);
+    EXPECT_FALSE(grid->Model()->canFetchMore({}));
+}
+
+TEST_F(DBGridTest, ARowsReadThatFailsWhileScrollingIsShownOnceAndTheGridKeepsItsRows)
+{
+    ds->Close();
+    ds->Data.clear();
+    for (int i = 1; i <= 100; ++i)
+        ds->Data.append({QString::number(i), QStringLiteral("S"), QStringLiteral("fila %1").arg(i)});
+    ds->Packet = 20;
+    ds->Open();
+    TDBGrid* grid = AddGrid({"COD", "NAME"}, false);
+    ShowActive();
+    QApplication::processEvents();
+    ztest::Messages messages;
+    ds->FailFetchWith = QStringLiteral("Se perdió la conexión con el servidor");
+    grid->View()->scrollToBottom();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(messages.Texts(), QStringList{ds->FailFetchWith});
+    EXPECT_EQ(grid->Model()->rowCount(), 20);
+    EXPECT_EQ(Cell(grid, 19, 1), QStringLiteral("fila 20"));
+}
+
 TEST_F(DBGridTest, ADoubleClickOnAnotherRowCountsAndLeavesThatRowCurrent)
 {
     TDBGrid* grid = AddGrid({"COD", "NAME"});
