@@ -80,7 +80,7 @@ void TfrmFormaMaestro::Construct()
 
 // On a narrow window the tool bar ends before the company selector does:
 // the selector keeps its place and gives up width, never more than the
-// description gives it nor less than what shows a code and a few letters.
+// description gives it nor less than its arrow and a few letters.
 void TfrmFormaMaestro::AjustarSelector()
 {
     auto* herramientas = Componente<TPanel>("PnlHerramientas");
@@ -90,7 +90,7 @@ void TfrmFormaMaestro::AjustarSelector()
     if (FAnchoSelector < 0)
         FAnchoSelector = selector->Width();
     constexpr int kMargen = 6;
-    constexpr int kMinimo = 120;
+    constexpr int kMinimo = 60;
     const int libre = herramientas->Widget()->width() - selector->Left() - kMargen;
     const int ancho = std::max(std::min(FAnchoSelector, libre), std::min(kMinimo, FAnchoSelector));
     if (ancho != selector->Width())

@@ -325,10 +325,11 @@ TEST_F(FormaMaestra, TheCompanySelectorStaysWithinTheToolBarOfANarrowWindow)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&anfitrion));
     QWidget* selector = forma->cmbEmpresa()->Widget();
     QWidget* barra = selector->parentWidget();
+    // Below 686 pixels it keeps the least width (its arrow and a few letters) and the bar cuts it.
     const struct {
         int ancho;
         int anchoSelector;
-    } casos[] = {{800, 800 - 620 - 6}, {1016, 390}, {1280, 390}, {700, 700 - 620 - 6}, {1016, 390}};
+    } casos[] = {{800, 800 - 620 - 6}, {1016, 390}, {1280, 390}, {700, 700 - 620 - 6}, {640, 60}, {1016, 390}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.ancho);
         forma->CambiarTamano(c.ancho, 600);
@@ -336,7 +337,9 @@ TEST_F(FormaMaestra, TheCompanySelectorStaysWithinTheToolBarOfANarrowWindow)
         EXPECT_EQ(barra->width(), c.ancho);
         EXPECT_EQ(selector->x(), 620);
         EXPECT_EQ(selector->width(), c.anchoSelector);
-        EXPECT_LE(selector->geometry().right(), barra->width() - 1);
+        if (c.ancho >= 686) {
+            EXPECT_LE(selector->geometry().right(), barra->width() - 1);
+        }
         EXPECT_EQ(forma->cmbEmpresa()->Width(), c.anchoSelector);
     }
     forma->Widget()->hide();
