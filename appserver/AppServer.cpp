@@ -2,6 +2,8 @@
 
 #include "Notes.h"
 
+#include <limits>
+
 namespace zserver {
 
 RemoteDataModule::RemoteDataModule(const DatabaseSettings& settings, bool createWhenMissing)
@@ -11,7 +13,11 @@ RemoteDataModule::RemoteDataModule(const DatabaseSettings& settings, bool create
         EnsureDatabase(*FDb);
 }
 
-RemoteDataModule::~RemoteDataModule() = default;
+RemoteDataModule::~RemoteDataModule()
+{
+    // A held statement goes before its connection is removed.
+    FCursors.clear();
+}
 
 void RemoteDataModule::RequireLogin() const
 {
@@ -28,14 +34,26 @@ auto RemoteDataModule::Serve(F&& request) -> decltype(request())
         // A read can always run again; a write only because the lost
         // connection took its uncommitted transaction with it (a commit that
         // may have happened raises ECommitUncertain instead).
-        FDb->Reconnect();
+        Reconnect();
         return request();
     }
+}
+
+void RemoteDataModule::Reconnect()
+{
+    FLostCursors.clear();
+    for (const auto& held : FCursors)
+        FLostCursors.insert(held.first);
+    FCursors.clear();
+    FDb->Reconnect();
 }
 
 zclient::LoginResult RemoteDataModule::Login(const QString& user, const QString& password)
 {
     FUser.reset();
+    // What the last session held is not the new one's.
+    FCursors.clear();
+    FLostCursors.clear();
     zclient::LoginResult result = Serve([&] { return CheckLogin(*FDb, user, password); });
     if (!Serve([&] { return FDb->Writable(); }))
         result.warning = FDb->GetDialect() == Dialect::SQLite
@@ -53,6 +71,51 @@ zclient::DataPacket RemoteDataModule::Open(const QString& provider, const QStrin
 {
     RequireLogin();
     return Serve([&] { return OpenProvider(*FDb, provider, commandText, params); });
+}
+
+zclient::DataPacket RemoteDataModule::OpenPacket(const QString& provider, const QString& commandText,
+                                                 const zclient::ParamList& params, int packetRecords)
+{
+    RequireLogin();
+    const bool room = FCursors.size() < kMaxCursors && FLastCursor < std::numeric_limits<int>::max();
+    OpenedPacket opened = Serve([&] {
+        return OpenProviderPacket(*FDb, provider, commandText, params, room ? packetRecords : 0);
+    });
+    if (opened.rest) {
+        opened.packet.cursor = ++FLastCursor;
+        FCursors.emplace(opened.packet.cursor, std::move(opened.rest));
+    }
+    return std::move(opened.packet);
+}
+
+QList<QVariantList> RemoteDataModule::FetchPacket(int cursor, int count)
+{
+    RequireLogin();
+    const auto it = FCursors.find(cursor);
+    if (it == FCursors.end()) {
+        if (FLostCursors.count(cursor))
+            throw EDatabaseError(QStringLiteral("Se perdió la conexión con la base de datos y con ella los registros "
+                                                "pendientes de esta consulta; ábrala de nuevo"));
+        throw EDatabaseError(QStringLiteral("El servidor ya no tiene los registros pendientes de esta consulta; "
+                                            "ábrala de nuevo"));
+    }
+    // Not through Serve: what the cursor held cannot be read again.
+    QList<QVariantList> rows;
+    try {
+        rows = it->second->Fetch(count);
+    } catch (...) {
+        FCursors.erase(it);
+        throw;
+    }
+    if (count < 0 || rows.size() < count)
+        FCursors.erase(it);
+    return rows;
+}
+
+void RemoteDataModule::CloseCursor(int cursor)
+{
+    RequireLogin();
+    FCursors.erase(cursor);
 }
 
 void RemoteDataModule::ApplyDelta(const QString& provider, const zclient::Delta& delta)

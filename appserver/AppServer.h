@@ -12,8 +12,10 @@
 #include "Schema.h"
 #include "Transport.h"
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace zserver {
 
@@ -31,6 +33,16 @@ public:
     zclient::LoginResult Login(const QString& user, const QString& password) override;
     zclient::DataPacket Open(const QString& provider, const QString& commandText,
                              const zclient::ParamList& params) override;
+    // packetRecords > 0: the first packetRecords rows, the rest held under
+    // the packet's cursor when there is more and a place is free (at most
+    // kMaxCursors; SQLite only in WAL journal mode); else as Open.
+    zclient::DataPacket OpenPacket(const QString& provider, const QString& commandText,
+                                   const zclient::ParamList& params, int packetRecords) override;
+    // A cursor that ended, was closed, failed, or went with a reconnection is
+    // unknown: raises EDatabaseError. Never run again after a lost
+    // connection: the result it held is gone with it.
+    QList<QVariantList> FetchPacket(int cursor, int count) override;
+    void CloseCursor(int cursor) override;
     void ApplyDelta(const QString& provider, const zclient::Delta& delta) override;
     // "BuscarPathProgramaArreglo": the five arguments; answers the result
     // argument (the other by-reference arguments come back unchanged).
@@ -40,6 +52,12 @@ public:
 
     Database& Db() { return *FDb; }
     bool LoggedIn() const { return FUser.has_value(); }
+    // Releases the held results and opens the connections again: what a
+    // request does when it finds the connection broken.
+    void Reconnect();
+
+    // Results held at once by one instance: each may hold a connection.
+    static constexpr size_t kMaxCursors = 8;
 
 private:
     void RequireLogin() const;
@@ -51,6 +69,10 @@ private:
 
     std::unique_ptr<Database> FDb;
     std::optional<zclient::LoginResult> FUser;
+    // Declared after FDb: the held results go before the connections.
+    std::map<int, std::unique_ptr<HeldResult>> FCursors;
+    int FLastCursor = 0;         // ids are never used twice
+    std::set<int> FLostCursors; // released by the last reconnection
 };
 
 // The server the transport creates: the default database (made on first use).

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include <atomic>
+#include <utility>
 #include <sqlite3.h>
 
 namespace zserver {
@@ -118,6 +119,8 @@ Database::Database(const DatabaseSettings& settings) : FSettings(settings), FThr
 
 Database::~Database()
 {
+    for (PooledReader& r : FPool)
+        CloseConnection(r.name);
     CloseConnection(FReaderName);
     CloseConnection(FWriterName);
 }
@@ -140,7 +143,7 @@ void Database::CheckThread() const
         throw EDatabaseError(QStringLiteral("La conexión del servidor de aplicaciones se usó desde otro hilo"));
 }
 
-QSqlDatabase Database::OpenConnection(const QString& name, bool readOnly)
+QSqlDatabase Database::OpenConnection(const QString& name, bool readOnly, std::unique_ptr<ReadGuard>* guard)
 {
     const bool sqlite = FSettings.dialect == Dialect::SQLite;
     QSqlDatabase db = QSqlDatabase::addDatabase(sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), name);
@@ -186,7 +189,7 @@ QSqlDatabase Database::OpenConnection(const QString& name, bool readOnly)
             ExecSql(db, QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
         }
         if (readOnly)
-            FReadGuard = ReadGuard::Apply(db, FSettings.dialect);
+            *guard = ReadGuard::Apply(db, FSettings.dialect);
     } catch (...) {
         db.close();
         db = QSqlDatabase();
@@ -210,7 +213,7 @@ QSqlDatabase Database::Reader()
 {
     CheckThread();
     if (!FReaderOpen) {
-        OpenConnection(FReaderName, true);
+        OpenConnection(FReaderName, true, &FReadGuard);
         FReaderOpen = true;
     }
     return Usable(FReaderName);
@@ -227,6 +230,10 @@ QSqlDatabase Database::Usable(const QString& name) const
 void Database::Reconnect()
 {
     CheckThread();
+    for (PooledReader& r : FPool) {
+        CloseConnection(r.name);
+        r.guard.reset();
+    }
     CloseConnection(FReaderName);
     FReaderOpen = false;
     FReadGuard.reset();
@@ -234,6 +241,45 @@ void Database::Reconnect()
     FWriterOpen = false;
     Writer();
 }
+
+bool Database::HoldsReads()
+{
+    QSqlDatabase db = Writer();
+    if (FSettings.dialect == Dialect::PostgreSQL)
+        return true;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA journal_mode")) || !q.next())
+        RaiseFailure(db, q.lastError());
+    return q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+}
+
+ReaderLease Database::LeaseReader()
+{
+    CheckThread();
+    size_t slot = 0;
+    while (slot < FPool.size() && FPool[slot].lent)
+        ++slot;
+    if (slot == FPool.size())
+        FPool.push_back({QStringLiteral("%1-%2").arg(FReaderName).arg(slot + 1), nullptr, false});
+    PooledReader& r = FPool[slot];
+    if (!r.guard)
+        OpenConnection(r.name, true, &r.guard);
+    Usable(r.name);
+    r.lent = true;
+    return ReaderLease(this, slot);
+}
+
+ReaderLease::ReaderLease(ReaderLease&& other) noexcept : FDb(std::exchange(other.FDb, nullptr)), FSlot(other.FSlot) {}
+
+ReaderLease::~ReaderLease()
+{
+    if (FDb)
+        FDb->FPool[FSlot].lent = false;
+}
+
+QSqlDatabase ReaderLease::Db() const { return FDb->Usable(FDb->FPool[FSlot].name); }
+
+ReadGuard& ReaderLease::Guard() const { return *FDb->FPool[FSlot].guard; }
 
 bool Database::Writable()
 {
@@ -376,14 +422,15 @@ QSqlQuery& BoundStatement::Exec()
     }
     // The connection's own prepared statement of this text, unless another
     // statement of the same text is still being read: then one of its own.
-    if (!FHolding && !FQuery && !FStatement->inUse) {
+    if (!FHolding && !FQuery && !FStatement->inUse
+        && (!FStatement->query || FStatement->query->isForwardOnly() == FForwardOnly)) {
         FStatement->inUse = true;
         FHolding = true;
     }
     std::optional<QSqlQuery>& slot = FHolding ? FStatement->query : FQuery;
     if (!slot) {
         slot.emplace(FDb);
-        slot->setForwardOnly(true);
+        slot->setForwardOnly(FForwardOnly);
         if (!slot->prepare(st.positional)) {
             const QSqlError error = slot->lastError();
             slot.reset();
@@ -393,9 +440,22 @@ QSqlQuery& BoundStatement::Exec()
     QSqlQuery* query = &*slot;
     for (qsizetype i = 0; i < st.keys.size(); ++i)
         query->bindValue(int(i), FValues.value(st.keys[i]));
+    FActive = nullptr;
     if (!query->exec())
         RaiseFailure(FDb, query->lastError());
+    FActive = query;
     return *query;
+}
+
+bool BoundStatement::Next()
+{
+    if (!FActive)
+        return false;
+    if (FActive->next())
+        return true;
+    if (FActive->lastError().isValid())
+        RaiseFailure(FDb, FActive->lastError());
+    return false;
 }
 
 Transaction::Transaction(Database& db) : FDb(db)

@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace zserver {
 
@@ -68,8 +69,30 @@ private:
     QSqlError FError;
 };
 
+class Database;
+
+// SQLite: a read connection of the pool, lent to one result that stays open
+// between requests. An open statement keeps its connection's snapshot, so it
+// must not hold the one read connection that later reads use. The connection
+// goes back to the pool with the lease; statements on it must go first.
+class ReaderLease {
+public:
+    ReaderLease(ReaderLease&& other) noexcept;
+    ReaderLease& operator=(ReaderLease&&) = delete;
+    ReaderLease(const ReaderLease&) = delete;
+    ~ReaderLease();
+    QSqlDatabase Db() const;
+    ReadGuard& Guard() const;
+
+private:
+    friend class Database;
+    ReaderLease(Database* db, size_t slot) : FDb(db), FSlot(slot) {}
+    Database* FDb;
+    size_t FSlot;
+};
+
 // The connections of one server instance. The names are unique to the
-// instance; both connections are closed and removed when it is destroyed.
+// instance; every connection is closed and removed when it is destroyed.
 // Qt SQL connections belong to the thread that opened them, so every use
 // must come from that thread.
 class Database {
@@ -85,10 +108,17 @@ public:
     // Opened on first use: SQLite read-only, PostgreSQL read-only session as
     // the read role; guarded so clients' SQL reads only the clients' tables.
     QSqlDatabase Reader();
-    // Closes both connections and opens the writing one again (the reading
-    // one on its next use). Raises EDatabaseError naming the cause when the
-    // database cannot be reached.
+    // Closes the connections and opens the writing one again (the reading
+    // ones on their next use). Raises EDatabaseError naming the cause when
+    // the database cannot be reached. Leases and their statements go first.
     void Reconnect();
+    // Whether a result may stay open between requests: PostgreSQL always (the
+    // whole result is in client memory); SQLite only for a file in WAL
+    // journal mode, where a held read blocks no writer of any process.
+    bool HoldsReads();
+    // SQLite: a read connection of the pool, opened as Reader() is, with a
+    // guard of its own. The pool grows to as many leases as are out at once.
+    ReaderLease LeaseReader();
     // False for a read-only SQLite file or a read-only PostgreSQL session.
     bool Writable();
     // What the read connection's guard refused since it was last cleared
@@ -98,7 +128,8 @@ public:
 
 private:
     void CheckThread() const;
-    QSqlDatabase OpenConnection(const QString& name, bool readOnly);
+    // A read-only connection gets its guard in *guard.
+    QSqlDatabase OpenConnection(const QString& name, bool readOnly, std::unique_ptr<ReadGuard>* guard = nullptr);
     void CloseConnection(const QString& name);
     // The open connection by name; raises ELostConnection when it broke.
     QSqlDatabase Usable(const QString& name) const;
@@ -109,6 +140,13 @@ private:
     bool FWriterOpen = false;
     bool FReaderOpen = false;
     std::unique_ptr<ReadGuard> FReadGuard;
+    friend class ReaderLease;
+    struct PooledReader {
+        QString name;
+        std::unique_ptr<ReadGuard> guard; // set while the connection is open
+        bool lent = false;
+    };
+    std::vector<PooledReader> FPool;
     QThread* FThread;
 };
 
@@ -130,9 +168,16 @@ public:
     void Bind(const QString& name, const QVariant& value);
     // Values for names the statement does not hold are then ignored.
     void AllowUnusedValues() { FAllowUnused = true; }
+    // Before Exec: the driver reads the whole result at once (PostgreSQL: into
+    // client memory, so the result stays readable while other statements run
+    // on the connection and after its transaction ended).
+    void ReadWholeResult() { FForwardOnly = false; }
     // Runs the statement; raises ESqlError with the cause of a failure, or
     // ELostConnection when the connection broke.
     QSqlQuery& Exec();
+    // After Exec: steps to the next row; false at the end. A failure while
+    // reading raises as Exec does, never passing for the end of the result.
+    bool Next();
     const QStringList& Placeholders() const;
 
 private:
@@ -140,8 +185,10 @@ private:
     std::shared_ptr<PreparedStatement> FStatement;
     QHash<QString, QVariant> FValues; // by upper-cased name
     bool FAllowUnused = false;
+    bool FForwardOnly = true;
     bool FHolding = false;           // runs the connection's prepared statement
     std::optional<QSqlQuery> FQuery; // when that one is in use already
+    QSqlQuery* FActive = nullptr;    // the one Exec ran
 };
 
 // Drops the prepared statements of a connection; called before it closes.

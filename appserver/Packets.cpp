@@ -1,5 +1,6 @@
 #include "Packets.h"
 
+#include "Database.h"
 #include "Values.h"
 
 #include <QSqlField>
@@ -84,7 +85,6 @@ ColumnMeta ResultColumn(const QSqlField& field, const TableDef* ownTable, bool* 
     return DriverColumn(field);
 }
 
-namespace {
 // Codes and flags repeat down a column ("S", "N", "."): equal short texts
 // share one string, so a large result holds each of them once.
 class SharedTexts {
@@ -112,32 +112,56 @@ private:
     QHash<QString, QVariant> FTexts;
     bool FFull = false;
 };
-} // namespace
 
-zclient::DataPacket ReadPacket(QSqlQuery& query, const TableDef* ownTable)
+PacketReader::PacketReader(BoundStatement& statement, QSqlQuery& query, const TableDef* ownTable)
+    : FStatement(&statement), FQuery(&query)
 {
-    zclient::DataPacket packet;
     const QSqlRecord record = query.record();
-    QList<bool> fromCatalog;
     for (int i = 0; i < record.count(); ++i) {
         bool known = false;
-        packet.columns << ResultColumn(record.field(i), ownTable, &known);
-        fromCatalog << known;
+        FColumns << ResultColumn(record.field(i), ownTable, &known);
+        FFromCatalog << known;
     }
-    const qsizetype columns = packet.columns.size();
-    std::vector<SharedTexts> shared(static_cast<size_t>(columns));
-    while (query.next()) {
-        QVariantList row;
-        row.reserve(columns);
-        for (qsizetype i = 0; i < columns; ++i) {
-            QVariant v = query.value(int(i));
-            v = fromCatalog[i] ? FromDbValue(packet.columns[i], v) : DriverValue(packet.columns[i], v);
-            shared[size_t(i)].Share(v);
-            row.append(std::move(v));
-        }
-        packet.rows.append(std::move(row));
+    FShared.resize(size_t(FColumns.size()));
+}
+
+PacketReader::~PacketReader() = default;
+
+PacketReader::PacketReader(PacketReader&&) noexcept = default;
+
+QVariantList PacketReader::Row()
+{
+    const qsizetype columns = FColumns.size();
+    QVariantList row;
+    row.reserve(columns);
+    for (qsizetype i = 0; i < columns; ++i) {
+        QVariant v = FQuery->value(int(i));
+        v = FFromCatalog[i] ? FromDbValue(FColumns[i], v) : DriverValue(FColumns[i], v);
+        FShared[size_t(i)].Share(v);
+        row.append(std::move(v));
     }
-    return packet;
+    return row;
+}
+
+QList<QVariantList> PacketReader::Read(int count)
+{
+    QList<QVariantList> rows;
+    if (count == 0)
+        return rows;
+    if (FPending) {
+        FPending = false;
+        rows.append(Row());
+    }
+    while ((count < 0 || rows.size() < count) && FStatement->Next())
+        rows.append(Row());
+    return rows;
+}
+
+bool PacketReader::More()
+{
+    if (!FPending)
+        FPending = FStatement->Next();
+    return FPending;
 }
 
 } // namespace zserver

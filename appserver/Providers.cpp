@@ -88,8 +88,32 @@ const ProviderDef& Provider(const QString& name)
     throw EDatabaseError(QStringLiteral("El servidor %1 no tiene el proveedor %2").arg(kServerName, name));
 }
 
+namespace {
+// A failed read, in the provider's words. The refusal is the guard's of the
+// connection the statement ran on.
+[[noreturn]] void RaiseReadFailure(const ProviderDef& p, const ESqlError& e, const ReadGuard::Refusal& refused)
+{
+    if (refused.write || e.IsReadOnlyViolation())
+        throw EDatabaseError(QStringLiteral("El proveedor %1 es de solo lectura: la sentencia intentó modificar "
+                                            "datos y fue rechazada")
+                                 .arg(p.name));
+    if (!refused.what.isEmpty())
+        throw EDatabaseError(QStringLiteral("El proveedor %1 no da acceso a %2").arg(p.name, refused.what));
+    if (e.IsAccessDenied())
+        throw EDatabaseError(QStringLiteral("El proveedor %1 no da acceso a lo que pide la consulta (%2)")
+                                 .arg(p.name, e.Error().databaseText().section(u'\n', 0, 0).trimmed()));
+    throw EDatabaseError(QStringLiteral("Error en la consulta del proveedor %1: %2").arg(p.name, e.Message()));
+}
+} // namespace
+
 zclient::DataPacket OpenProvider(Database& db, const QString& provider, const QString& commandText,
                                  const zclient::ParamList& params)
+{
+    return OpenProviderPacket(db, provider, commandText, params, 0).packet;
+}
+
+OpenedPacket OpenProviderPacket(Database& db, const QString& provider, const QString& commandText,
+                                const zclient::ParamList& params, int packetRecords)
 {
     const ProviderDef& p = Provider(provider);
     const bool own = !p.statement.isEmpty();
@@ -97,28 +121,55 @@ zclient::DataPacket OpenProvider(Database& db, const QString& provider, const QS
     if (!own)
         CheckClientStatement(p, ScanSql(sql));
     const TableDef* table = p.table.isEmpty() ? nullptr : &Table(p.table);
+    const bool hold = packetRecords > 0 && db.HoldsReads();
+    const bool sqlite = db.GetDialect() == Dialect::SQLite;
+    // SQLite: a held statement keeps its connection's snapshot, so it runs on
+    // a connection of its own, never on the one later reads use.
+    std::optional<ReaderLease> lease;
+    if (hold && sqlite)
+        lease.emplace(db.LeaseReader());
+    QSqlDatabase reader = lease ? lease->Db() : db.Reader();
+    const auto refusal = [&] { return lease ? lease->Guard().LastRefusal() : db.ReadRefusal(); };
     try {
         // The statement outlives the read transaction: PostgreSQL releases
         // its prepared statement only outside a failed transaction.
-        BoundStatement st(db.Reader(), sql);
-        db.ClearReadRefusal();
-        st.AllowUnusedValues();
+        auto st = std::make_unique<BoundStatement>(reader, sql);
+        if (lease)
+            lease->Guard().ClearRefusal();
+        else
+            db.ClearReadRefusal();
+        st->AllowUnusedValues();
+        if (hold && !sqlite)
+            st->ReadWholeResult();
         for (const zclient::ParamValue& param : params)
-            st.Bind(param.name, ToDbParameter(param.value));
+            st->Bind(param.name, ToDbParameter(param.value));
         ReadScope scope(db);
-        return ReadPacket(st.Exec(), table);
+        PacketReader rows(*st, st->Exec(), table);
+        OpenedPacket opened;
+        opened.packet.columns = rows.Columns();
+        opened.packet.rows = rows.Read(hold ? packetRecords : -1);
+        if (hold && rows.More())
+            opened.rest = std::make_unique<HeldResult>(p, std::move(lease), std::move(st), std::move(rows));
+        return opened;
     } catch (const ESqlError& e) {
-        const ReadGuard::Refusal refused = db.ReadRefusal();
-        if (refused.write || e.IsReadOnlyViolation())
-            throw EDatabaseError(QStringLiteral("El proveedor %1 es de solo lectura: la sentencia intentó modificar "
-                                                "datos y fue rechazada")
-                                     .arg(p.name));
-        if (!refused.what.isEmpty())
-            throw EDatabaseError(QStringLiteral("El proveedor %1 no da acceso a %2").arg(p.name, refused.what));
-        if (e.IsAccessDenied())
-            throw EDatabaseError(QStringLiteral("El proveedor %1 no da acceso a lo que pide la consulta (%2)")
-                                     .arg(p.name, e.Error().databaseText().section(u'\n', 0, 0).trimmed()));
-        throw EDatabaseError(QStringLiteral("Error en la consulta del proveedor %1: %2").arg(p.name, e.Message()));
+        RaiseReadFailure(p, e, refusal());
+    }
+}
+
+HeldResult::HeldResult(const ProviderDef& provider, std::optional<ReaderLease> lease,
+                       std::unique_ptr<BoundStatement> statement, PacketReader reader)
+    : FProvider(provider), FLease(std::move(lease)), FStatement(std::move(statement)), FReader(std::move(reader))
+{
+}
+
+HeldResult::~HeldResult() = default;
+
+QList<QVariantList> HeldResult::Fetch(int count)
+{
+    try {
+        return FReader.Read(count);
+    } catch (const ESqlError& e) {
+        RaiseReadFailure(FProvider, e, FLease ? FLease->Guard().LastRefusal() : ReadGuard::Refusal());
     }
 }
 

@@ -4,7 +4,8 @@
 // Qt (QSqlTableModel + QTableView). Each side runs in a process of its own
 // (this program started again with --child), already connected and showing
 // another company, so the figures are the open and the paint alone; the
-// memory is the child's peak resident size. Paired runs, alternating order.
+// memory is the child's peak resident size when the page is painted.
+// Paired runs, alternating order.
 #include "BenchSupport.h"
 
 #include "Application.h"
@@ -41,7 +42,14 @@ zserver::DatabaseSettings SettingsFrom(const QString& sqlite, const QString& pg)
     return s;
 }
 
-double ProjectChild(const zserver::DatabaseSettings& settings)
+// Time and the process's peak memory once the first page is painted: what
+// the checks read afterwards is not part of it.
+struct Shown {
+    double ms = -1;
+    double MiB = 0;
+};
+
+Shown ProjectChild(const zserver::DatabaseSettings& settings)
 {
     DataModuleWorld world(settings);
     TForm* form = Create<TForm>(Application());
@@ -63,14 +71,16 @@ double ProjectChild(const zserver::DatabaseSettings& settings)
     const double opened = timer.nsecsElapsed() / 1e6;
     QPixmap page = grid->View()->viewport()->grab();
     const double ms = timer.nsecsElapsed() / 1e6;
+    const double MiB = PeakMiB();
     std::fprintf(stderr, "open %.1f ms, first page %.1f ms\n", opened, ms - opened);
+    // The whole company is there (reading the rest of it).
     if (world.Accounts()->RecordCount() != ZNM_OPEN_ACCOUNTS || page.isNull())
-        return -1;
+        return {};
     form->Free();
-    return ms;
+    return {ms, MiB};
 }
 
-double PlainChild(const zserver::DatabaseSettings& settings)
+Shown PlainChild(const zserver::DatabaseSettings& settings)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(
         settings.dialect == zserver::Dialect::SQLite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"));
@@ -79,7 +89,7 @@ double PlainChild(const zserver::DatabaseSettings& settings)
     else
         db.setConnectOptions(settings.connection);
     if (!db.open())
-        return -1;
+        return {};
     // PostgreSQL folds the unquoted names of the schema to lower case.
     const QString table = settings.dialect == zserver::Dialect::SQLite ? QStringLiteral("NM_VEMDO")
                                                                       : QStringLiteral("nm_vemdo");
@@ -103,7 +113,12 @@ double PlainChild(const zserver::DatabaseSettings& settings)
     view.setModel(model);
     QPixmap page = view.viewport()->grab();
     const double ms = timer.nsecsElapsed() / 1e6;
-    return page.isNull() || model->rowCount() == 0 ? -1 : ms;
+    const double MiB = PeakMiB();
+    while (model->canFetchMore())
+        model->fetchMore();
+    if (page.isNull() || model->rowCount() != ZNM_OPEN_ACCOUNTS)
+        return {};
+    return {ms, MiB};
 }
 
 Figures RunChild(const QString& side, const BenchDatabase& db)
@@ -144,9 +159,9 @@ BENCHMARK(BM_OpenFirstPage_PostgreSQL)->Unit(benchmark::kMillisecond)->Iteration
 int Child(const QString& side, const QString& sqlite, const QString& pg)
 {
     const zserver::DatabaseSettings settings = SettingsFrom(sqlite, pg);
-    const double ms = side == QLatin1String("project") ? ProjectChild(settings) : PlainChild(settings);
-    std::printf("RESULT %.3f %.1f\n", ms, PeakMiB());
-    return ms > 0 ? 0 : 1;
+    const Shown shown = side == QLatin1String("project") ? ProjectChild(settings) : PlainChild(settings);
+    std::printf("RESULT %.3f %.1f\n", shown.ms, shown.MiB);
+    return shown.ms > 0 ? 0 : 1;
 }
 
 } // namespace
