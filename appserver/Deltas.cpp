@@ -1,5 +1,7 @@
 #include "Deltas.h"
 
+#include "Captions.h"
+
 #include "Values.h"
 
 namespace zserver {
@@ -86,7 +88,7 @@ int CountWhere(Database& db, const TableDef& table, const Condition& cond)
     return q.next() ? q.value(0).toInt() : 0;
 }
 
-void RequireKey(const TableDef& table, const Row& row, const QString& what)
+QStringList MissingKey(const TableDef& table, const Row& row)
 {
     QStringList missing;
     for (const ColumnMeta& k : table.KeyColumns()) {
@@ -94,9 +96,30 @@ void RequireKey(const TableDef& table, const Row& row, const QString& what)
         if (!v || IsNull(*v))
             missing << k.name;
     }
-    if (!missing.isEmpty())
-        throw EDatabaseError(QStringLiteral("Faltan %1 de la llave de %2 (%3); el cambio no se guardó")
-                                 .arg(what, table.name, missing.join(QStringLiteral(", "))));
+    return missing;
+}
+
+// A save that leaves fields empty: named as the user knows them.
+[[noreturn]] void RefuseMissing(const TableDef& table, const QStringList& columns)
+{
+    throw EDatabaseError(QStringLiteral("%1. El registro no se guardó: escriba lo que falta y vuelva a grabar.")
+                             .arg(MissingValuesText(table, columns)));
+}
+
+// The values the user saves.
+void RequireKey(const TableDef& table, const Row& row)
+{
+    if (const QStringList missing = MissingKey(table, row); !missing.isEmpty())
+        RefuseMissing(table, missing);
+}
+
+// The original values, which the client sends to find the row: a fault of
+// the client, not of what the user typed.
+void RequireOriginalKey(const TableDef& table, const Row& row)
+{
+    if (const QStringList missing = MissingKey(table, row); !missing.isEmpty())
+        throw EDatabaseError(QStringLiteral("Faltan los valores originales de la llave de %1 (%2); el cambio no se guardó")
+                                 .arg(table.name, missing.join(QStringLiteral(", "))));
 }
 
 void RefuseDuplicate(const TableDef& table, const Row& keyRow)
@@ -119,14 +142,16 @@ void RefuseDuplicate(const TableDef& table, const Row& keyRow)
 
 void DoInsert(Database& db, const TableDef& table, const Row& values)
 {
+    QStringList missing;
     for (const ColumnMeta& c : table.columns) {
         if (!c.required && !c.key)
             continue;
         const QVariant* v = Find(values, c);
         if (!v || IsNull(*v))
-            throw EDatabaseError(QStringLiteral("Falta el valor de %1 en %2; el registro no se guardó")
-                                     .arg(c.name, table.name));
+            missing << c.name;
     }
+    if (!missing.isEmpty())
+        RefuseMissing(table, missing);
     // The same columns give the same text, so the connection's prepared
     // statement of it is found again.
     QString sql = QStringLiteral("INSERT INTO ") + table.name + QStringLiteral(" (");
@@ -182,11 +207,11 @@ void Apply(Database& db, const TableDef& table, const zclient::Delta& delta)
     switch (delta.kind) {
     case zclient::Delta::Insert:
         // A key that another row holds is refused by the database itself.
-        RequireKey(table, values, QStringLiteral("valores"));
+        RequireKey(table, values);
         DoInsert(db, table, values);
         break;
     case zclient::Delta::Modify: {
-        RequireKey(table, original, QStringLiteral("los valores originales"));
+        RequireOriginalKey(table, original);
         if (values.isEmpty()) {
             if (CountWhere(db, table, Match(original, QStringLiteral("O"))) == 0)
                 RefuseConflict(db, table, original);
@@ -202,17 +227,19 @@ void Apply(Database& db, const TableDef& table, const zclient::Delta& delta)
                 keyChanged = true;
             }
         if (keyChanged)
-            RequireKey(table, newKey, QStringLiteral("valores"));
+            RequireKey(table, newKey);
+        QStringList emptied;
         for (const auto& [c, value] : values)
             if (c->required && IsNull(value))
-                throw EDatabaseError(QStringLiteral("Falta el valor de %1 en %2; el registro no se guardó")
-                                         .arg(c->name, table.name));
+                emptied << c->name;
+        if (!emptied.isEmpty())
+            RefuseMissing(table, emptied);
         if (DoUpdate(db, table, values, original) != 1)
             RefuseConflict(db, table, original);
         break;
     }
     case zclient::Delta::Delete:
-        RequireKey(table, original, QStringLiteral("los valores originales"));
+        RequireOriginalKey(table, original);
         if (DoDelete(db, table, original) != 1)
             RefuseConflict(db, table, original);
         break;

@@ -1828,6 +1828,7 @@ object DtmNmVemdo: TDtmNmVemdo
           Font.Name = 'Arial'
           Font.Size = 9
           Font.Style = []
+          ShrinkToFit = True
           Memo.Strings = (
             '[gStContabilizacion]')
         end
@@ -1850,6 +1851,8 @@ object DtmNmVemdo: TDtmNmVemdo
           Font.Name = 'Arial'
           Font.Size = 9
           Font.Style = []
+          ShrinkToFit = True
+          WordWrap = False
           Memo.Strings = (
             '[QryNmVemdo."COD_CLAV"]')
         end
@@ -1886,6 +1889,8 @@ object DtmNmVemdo: TDtmNmVemdo
           Font.Name = 'Arial'
           Font.Size = 9
           Font.Style = []
+          ShrinkToFit = True
+          WordWrap = False
           Memo.Strings = (
             '[QryNmVemdo."COD_CUEN"]')
         end
@@ -1908,6 +1913,7 @@ object DtmNmVemdo: TDtmNmVemdo
           Font.Name = 'Arial'
           Font.Size = 9
           Font.Style = []
+          ShrinkToFit = True
           Memo.Strings = (
             '[QryNmVemdo."NOM_CUEN"]')
         end
@@ -2084,6 +2090,8 @@ object DtmNmVemdo: TDtmNmVemdo
           Font.Name = 'Arial'
           Font.Size = 9
           Font.Style = []
+          ShrinkToFit = True
+          WordWrap = False
           Memo.Strings = (
             '[QryNmVemdo."SUB_CUE1"]')
         end
@@ -2106,6 +2114,8 @@ object DtmNmVemdo: TDtmNmVemdo
           Font.Name = 'Arial'
           Font.Size = 9
           Font.Style = []
+          ShrinkToFit = True
+          WordWrap = False
           Memo.Strings = (
             '[QryNmVemdo."SUB_CUE2"]')
         end
@@ -2128,6 +2138,8 @@ object DtmNmVemdo: TDtmNmVemdo
           Font.Name = 'Arial'
           Font.Size = 9
           Font.Style = []
+          ShrinkToFit = True
+          WordWrap = False
           Memo.Strings = (
             '[QryNmVemdo."SUB_CUE3"]')
         end
@@ -2150,6 +2162,8 @@ object DtmNmVemdo: TDtmNmVemdo
           Font.Name = 'Arial'
           Font.Size = 9
           Font.Style = []
+          ShrinkToFit = True
+          WordWrap = False
           Memo.Strings = (
             '[QryNmVemdo."SUB_CUE4"]')
         end
@@ -2172,6 +2186,8 @@ object DtmNmVemdo: TDtmNmVemdo
           Font.Name = 'Arial'
           Font.Size = 9
           Font.Style = []
+          ShrinkToFit = True
+          WordWrap = False
           Memo.Strings = (
             '[QryNmVemdo."SUB_CUE5"]')
         end
@@ -2300,6 +2316,8 @@ object DtmNmVemdo: TDtmNmVemdo
           Font.Name = 'Arial'
           Font.Size = 9
           Font.Style = []
+          ShrinkToFit = True
+          WordWrap = False
           Memo.Strings = (
             '[QryNmVemdo."COD_CEOP"]')
         end
@@ -2311,6 +2329,7 @@ object DtmNmVemdo: TDtmNmVemdo
           Font.Name = 'Arial'
           Font.Size = 9
           Font.Style = []
+          ShrinkToFit = True
           Memo.Strings = (
             '[QryNmVemdo."DtfNmbCeop"]')
         end
@@ -2366,6 +2385,8 @@ object DtmNmVemdo: TDtmNmVemdo
           Font.Name = 'Arial'
           Font.Size = 9
           Font.Style = []
+          ShrinkToFit = True
+          WordWrap = False
           Memo.Strings = (
             '[QryNmVemdo."COD_UNES"]')
         end
@@ -2377,6 +2398,7 @@ object DtmNmVemdo: TDtmNmVemdo
           Font.Name = 'Arial'
           Font.Size = 9
           Font.Style = []
+          ShrinkToFit = True
           Memo.Strings = (
             '[QryNmVemdo."DtfNmbUnes"]')
         end

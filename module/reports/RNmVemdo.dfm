@@ -103,9 +103,9 @@ inherited RptNmVemdo: TRptNmVemdo
         Font.Style = [fsBold]
       end
       object RDBCod_Cuen: TQRDBText
-        Left = 330
+        Left = 344
         Top = 34
-        Width = 140
+        Width = 126
         Height = 17
         Font.Size = 8
         AutoSize = False
@@ -141,9 +141,9 @@ inherited RptNmVemdo: TRptNmVemdo
         Font.Style = [fsBold]
       end
       object QRDLnat_cuen: TQRLabel
-        Left = 330
+        Left = 344
         Top = 78
-        Width = 140
+        Width = 126
         Height = 17
         Caption = 'QRDLnat_cuen'
         Font.Size = 8
@@ -159,9 +159,9 @@ inherited RptNmVemdo: TRptNmVemdo
         Font.Style = [fsBold]
       end
       object QRLBNitTerc: TQRLabel
-        Left = 330
+        Left = 344
         Top = 100
-        Width = 140
+        Width = 126
         Height = 17
         Caption = 'QRLBNitTerc'
         Font.Size = 8
@@ -177,9 +177,9 @@ inherited RptNmVemdo: TRptNmVemdo
         Font.Style = [fsBold]
       end
       object QRDLman_ccos: TQRLabel
-        Left = 330
+        Left = 344
         Top = 122
-        Width = 140
+        Width = 126
         Height = 17
         Caption = 'QRDLman_ccos'
         Font.Size = 8
@@ -195,9 +195,9 @@ inherited RptNmVemdo: TRptNmVemdo
         Font.Style = [fsBold]
       end
       object QRDLManTerc: TQRLabel
-        Left = 330
+        Left = 344
         Top = 144
-        Width = 140
+        Width = 126
         Height = 17
         Caption = 'QRDLManTerc'
         Font.Size = 8
@@ -213,9 +213,9 @@ inherited RptNmVemdo: TRptNmVemdo
         Font.Style = [fsBold]
       end
       object QRLBTipTerc: TQRLabel
-        Left = 330
+        Left = 344
         Top = 166
-        Width = 140
+        Width = 126
         Height = 17
         Caption = 'QRLBTipTerc'
         Font.Size = 8
@@ -224,16 +224,16 @@ inherited RptNmVemdo: TRptNmVemdo
       object QRLabel10: TQRLabel
         Left = 12
         Top = 188
-        Width = 250
+        Width = 300
         Height = 17
         Caption = 'Maneja Base Concepto Retención en la fuente'
         Font.Size = 8
         Font.Style = [fsBold]
       end
       object QrlManejaBase: TQRLabel
-        Left = 330
+        Left = 344
         Top = 188
-        Width = 140
+        Width = 126
         Height = 17
         Caption = 'QrlManejaBase'
         Font.Size = 8
@@ -242,16 +242,16 @@ inherited RptNmVemdo: TRptNmVemdo
       object QRLabel11: TQRLabel
         Left = 12
         Top = 210
-        Width = 250
+        Width = 326
         Height = 17
         Caption = 'Llevar observaciones de acumulados al movimiento'
         Font.Size = 8
         Font.Style = [fsBold]
       end
       object QRLblObsAcum: TQRLabel
-        Left = 330
+        Left = 344
         Top = 210
-        Width = 140
+        Width = 126
         Height = 17
         Caption = 'QRLblObsAcum'
         Font.Size = 8

@@ -253,6 +253,8 @@ public:
             FGrid->WriteCell(FIndex.row(), FIndex.column(), text);
     }
 
+    bool EditorOpen() const { return FEditor; }
+
     static QString EditorText(QWidget* editor)
     {
         if (auto* combo = qobject_cast<QComboBox*>(editor))
@@ -430,6 +432,17 @@ void TDBGrid::DoExit()
 {
     FDelegate->Commit();
     TWinControl::DoExit();
+}
+
+void TDBGrid::KeyPress(QChar& key)
+{
+    TWinControl::KeyPress(key);
+    if (key != QChar(27) || FDelegate->EditorOpen())
+        return;
+    if (TDataSet* ds = DataSet(); ds && ds->Editing()) {
+        ds->Cancel();
+        key = QChar();
+    }
 }
 
 void TDBGrid::ColumnsChanged(TColumn* except)

@@ -194,6 +194,9 @@ protected:
     void Loaded() override;
     void ApplyColor() override;
     void DoExit() override;
+    // Esc with no cell editor open cancels the record in edit or insert (the
+    // first Esc, with an editor open, only takes the cell back).
+    void KeyPress(QChar& key) override;
 
 private:
     friend class TDBGridModel;

@@ -231,6 +231,7 @@ class TfrxMemoView : public TfrxView {
     Q_PROPERTY(bool WordWrap MEMBER FWordWrap)
     Q_PROPERTY(bool AllowExpressions MEMBER FAllowExpressions)
     Q_PROPERTY(TfrxStretchMode StretchMode MEMBER FStretchMode)
+    Q_PROPERTY(bool ShrinkToFit MEMBER FShrinkToFit)
 
 public:
     enum TfrxHAlign { haLeft, haRight, haCenter, haBlock };
@@ -251,6 +252,10 @@ public:
     bool FWordWrap = true;
     bool FAllowExpressions = true;
     TfrxStretchMode FStretchMode = smDontStretch;
+    // A text too long for its box prints in a smaller letter, down to
+    // kShrinkMinPt, so it stays whole inside the box; the box keeps its size.
+    bool FShrinkToFit = false;
+    static constexpr double kShrinkMinPt = 5.0;
 };
 
 // A picture from a blob field of a report dataset (any format Qt reads),

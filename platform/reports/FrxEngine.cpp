@@ -13,24 +13,51 @@ namespace {
 
 constexpr double kMmPerPt = 25.4 / 72.0;
 
-// The height a text takes in a box of this width, measured at 72 dpi so a
-// pixel is a point.
-double TextHeightMm(const QString& text, const TReportFont& font, double widthMm, bool wordWrap)
+// The box a text takes on a device of this resolution, in its pixels, when
+// it is laid out in a box widthPx wide.
+QRectF MeasuredPx(const QString& text, const TReportFont& font, int dpi, double widthPx, bool wordWrap)
 {
-    static QImage device = [] {
-        QImage image(1, 1, QImage::Format_RGB32);
-        image.setDotsPerMeterX(qRound(72 / 0.0254));
-        image.setDotsPerMeterY(qRound(72 / 0.0254));
-        return image;
-    }();
+    static QHash<int, QImage> devices;
+    QImage& device = devices[dpi];
+    if (device.isNull()) {
+        device = QImage(1, 1, QImage::Format_RGB32);
+        device.setDotsPerMeterX(qRound(dpi / 0.0254));
+        device.setDotsPerMeterY(qRound(dpi / 0.0254));
+    }
     QFont qfont(font.Family);
     qfont.setPointSizeF(font.SizePt);
     qfont.setBold(font.Bold);
     qfont.setItalic(font.Italic);
     const QFontMetricsF metrics(qfont, &device);
-    const int flags = wordWrap ? Qt::TextWordWrap : 0;
-    const QRectF box = metrics.boundingRect(QRectF(0, 0, widthMm / kMmPerPt, 1e6), flags, text);
-    return box.height() * kMmPerPt;
+    return metrics.boundingRect(QRectF(0, 0, widthPx, 1e7), wordWrap ? Qt::TextWordWrap : 0, text);
+}
+
+// The height a text takes in a box of this width, measured at 72 dpi so a
+// pixel is a point.
+double TextHeightMm(const QString& text, const TReportFont& font, double widthMm, bool wordWrap)
+{
+    return MeasuredPx(text, font, 72, widthMm / kMmPerPt, wordWrap).height() * kMmPerPt;
+}
+
+// Whether a text fits a box in this font, measured on a 1,200 dpi device
+// (fine enough that every output's letters are as wide or narrower), with
+// a little room kept at the right for the outputs' own rounding.
+bool TextFits(const QString& text, const TReportFont& font, const QSizeF& boxMm, bool wordWrap)
+{
+    constexpr int kDpi = 1200;
+    const double pxPerMm = kDpi / 25.4;
+    const double width = boxMm.width() * 0.97 * pxPerMm;
+    const QRectF needed = MeasuredPx(text, font, kDpi, width, wordWrap);
+    return needed.width() <= width && needed.height() <= boxMm.height() * pxPerMm;
+}
+
+// The largest size, in half points from the memo's own down to the least,
+// at which the text fits its box.
+double FittingSize(const QString& text, TReportFont font, const QSizeF& boxMm, bool wordWrap)
+{
+    while (font.SizePt > TfrxMemoView::kShrinkMinPt && !TextFits(text, font, boxMm, wordWrap))
+        font.SizePt = std::max(TfrxMemoView::kShrinkMinPt, font.SizePt - 0.5);
+    return font.SizePt;
 }
 
 THAlign ItemAlign(TfrxMemoView::TfrxHAlign align)
@@ -310,6 +337,8 @@ private:
             item.Fill = FrxColor(memo->FColor, true);
             if (memo->FStretchMode == TfrxMemoView::smActualHeight)
                 item.Rect.setHeight(std::max(rect.height(), TextHeightMm(text, item.Font, rect.width(), memo->FWordWrap)));
+            else if (memo->FShrinkToFit && !text.isEmpty())
+                item.Font.SizePt = FittingSize(text, item.Font, rect.size(), memo->FWordWrap);
             return true;
         }
         if (qobject_cast<TfrxPictureView*>(view)) {

@@ -16,6 +16,7 @@
 #include "ZelmorDBgrid.h"
 #include "ZsCmbCodigo.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -65,12 +66,45 @@ TMenuItem* TfrmFormaMaestro::PrepararPgina1() const { return Componente<TMenuIte
 void TfrmFormaMaestro::Construct()
 {
     TForm::Construct();
+    if (auto* herramientas = Componente<TPanel>("PnlHerramientas"); herramientas && herramientas->Widget()) {
+        herramientas->Widget()->installEventFilter(this);
+        AjustarSelector();
+    }
     // The first company change comes once the whole creation has run (the
     // derived form's steps after the base creation step included). Like any
     // change of the selector, its failure is shown and the form stays.
     TZsCmbCodigo* selector = cmbEmpresa();
     if (FSesionIniciada && selector && selector->ItemIndex() >= 0)
         Application()->Guard([selector] { selector->OnChange(selector); });
+}
+
+// On a narrow window the tool bar ends before the company selector does:
+// the selector keeps its place and gives up width, never more than the
+// description gives it nor less than its arrow and a few letters.
+void TfrmFormaMaestro::AjustarSelector()
+{
+    auto* herramientas = Componente<TPanel>("PnlHerramientas");
+    TZsCmbCodigo* selector = cmbEmpresa();
+    if (!herramientas || !selector || !herramientas->Widget())
+        return;
+    if (FAnchoSelector < 0)
+        FAnchoSelector = selector->Width();
+    constexpr int kMargen = 6;
+    constexpr int kMinimo = 60;
+    const int libre = herramientas->Widget()->width() - selector->Left() - kMargen;
+    const int ancho = std::max(std::min(FAnchoSelector, libre), std::min(kMinimo, FAnchoSelector));
+    if (ancho != selector->Width())
+        selector->SetBounds(selector->Left(), selector->Top(), ancho, selector->Height());
+}
+
+bool TfrmFormaMaestro::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize) {
+        auto* herramientas = Componente<TPanel>("PnlHerramientas");
+        if (herramientas && watched == herramientas->Widget())
+            AjustarSelector();
+    }
+    return TForm::eventFilter(watched, event);
 }
 
 // A window no larger than the screens can show: a host's larger numbers make

@@ -95,8 +95,12 @@ protected:
     // showing on.
     void DoShow() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QSize TamanoMaximo() const;
+    void AjustarSelector();
     template <class T>
     T* Componente(const char* nombre) const;
     void LlenarEmpresas();
@@ -108,4 +112,6 @@ private:
     QString FTextoConEmpresa;
     bool FSesionIniciada = false;
     bool FRepartiendo = false;
+    // The company selector's width in the description: the most it takes.
+    int FAnchoSelector = -1;
 };

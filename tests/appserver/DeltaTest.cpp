@@ -189,8 +189,8 @@ TEST_P(DeltaTest, MalformedChangesAreRefusedWithNothingApplied)
         {"name too long", [](Delta& d) { d.values.insert("NOM_CUEN", QString(61, u'A')); }, "máximo es 60"},
         {"small integer out of range", [](Delta& d) { d.values.insert("COD_CCOS", 40000); }, "fuera del rango"},
         {"not a number", [](Delta& d) { d.values.insert("NIT_TERC", "abc"); }, "no es válido"},
-        {"null key column", [](Delta& d) { d.values.insert("COD_CONT", QVariant()); }, "COD_CONT"},
-        {"missing key column", [](Delta& d) { d.values.remove("SUB_CUE3"); }, "SUB_CUE3"},
+        {"null key column", [](Delta& d) { d.values.insert("COD_CONT", QVariant()); }, "Contabilización"},
+        {"missing key column", [](Delta& d) { d.values.remove("SUB_CUE3"); }, "Sub Cuenta3"},
         {"another table", [](Delta& d) { d.mainTable = "GN_EMPRE"; }, "NM_VEMDO"},
         {"same column twice", [](Delta& d) { d.values.insert("nom_cuen", "otra"); }, "repetida"},
     };
@@ -211,6 +211,42 @@ TEST_P(DeltaTest, MalformedChangesAreRefusedWithNothingApplied)
     modify.values = {{"NOM_CUEN", "X"}};
     EXPECT_TRUE(Refusal([&] { server->ApplyDelta(kProvider, modify); }).contains(QStringLiteral("SUB_CUE1")));
     EXPECT_EQ(Name(QStringLiteral("510506")), QStringLiteral("SUELDOS"));
+}
+
+// A save without a key value names the fields as the form shows them.
+TEST_P(DeltaTest, AMissingKeyValueIsNamedByTheFieldsCaption)
+{
+    struct Case {
+        std::function<void(Delta&)> spoil;
+        const char* expected;
+    };
+    const QString tail = QStringLiteral(". El registro no se guardó: escriba lo que falta y vuelva a grabar.");
+    const std::vector<Case> cases = {
+        {[](Delta& d) { d.values.insert("COD_CONT", QVariant()); }, "Falta el valor de \"Contabilización\""},
+        {[](Delta& d) { d.values.remove("COD_CUEN"); }, "Falta el valor de \"Código Cuenta\""},
+        {[](Delta& d) {
+             d.values.remove("COD_CONT");
+             d.values.insert("COD_CUEN", QVariant());
+             d.values.remove("SUB_CUE2");
+         },
+         "Faltan los valores de \"Contabilización\", \"Código Cuenta\" y \"Sub Cuenta2\""},
+    };
+    const int before = Accounts();
+    for (const Case& c : cases) {
+        Delta d = Insert(NewAccount(QStringLiteral("519998")));
+        c.spoil(d);
+        EXPECT_EQ(Refusal([&] { server->ApplyDelta(kProvider, d); }), QString::fromUtf8(c.expected) + tail);
+    }
+    // A change that empties a key field of a stored account, too.
+    Delta modify;
+    modify.kind = Delta::Modify;
+    modify.mainTable = QStringLiteral("NM_VEMDO");
+    modify.original = Served(QStringLiteral("510506"));
+    modify.values = {{"COD_CUEN", QVariant()}};
+    EXPECT_EQ(Refusal([&] { server->ApplyDelta(kProvider, modify); }),
+              QStringLiteral("Falta el valor de \"Código Cuenta\"") + tail);
+    EXPECT_EQ(Name(QStringLiteral("510506")), QStringLiteral("SUELDOS"));
+    EXPECT_EQ(Accounts(), before);
 }
 
 TEST_P(DeltaTest, ReadOnlyProvidersTakeNoChanges)

@@ -5,6 +5,7 @@
 
 #include "FileDialogs.h"
 #include "FrxDesigner.h"
+#include "ReportInk.h"
 #include "ReportPreviewForm.h"
 
 #include <QGraphicsView>
@@ -442,4 +443,90 @@ TEST_F(ReporteCuentas, TheDesignerOpenedFromThePreviewChangesWhatPrints)
     EXPECT_FALSE(despues.startsWith(u'<')) << despues.toStdString();
     EXPECT_EQ(qobject_cast<TfrxMemoView*>(Reporte()->FindObject(QStringLiteral("CapNaturaleza")))->Text(),
               QStringLiteral("NATURALEZA DE LA CUENTA"));
+}
+
+namespace {
+
+// A text of exactly n characters, words of capitals as a payroll office
+// writes them (a code without blanks), not ending in a blank.
+QString Largo(const QString& palabras, int n, const QString& entre = QStringLiteral(" "))
+{
+    QString texto;
+    while (texto.size() < n)
+        texto += palabras + entre;
+    texto.truncate(n);
+    if (texto.endsWith(u' '))
+        texto[n - 1] = u'X';
+    return texto;
+}
+
+} // namespace
+
+// The card keeps its 91 mm: values at their fields' full length print whole,
+// each inside its own box, in a smaller letter where they must; short values
+// keep theirs.
+TEST_F(ReporteCuentas, ValuesAtTheirFullLengthPrintWholeInsideTheirBoxes)
+{
+    const QString nombre = Largo(QString::fromUtf8("PROVISIÓN PRESTACIONES SOCIALES EMPLEADOS"), 60);
+    const QString codigo = Largo(QStringLiteral("51050601BOGOTA"), 30, {});
+    const QString sub = Largo(QStringLiteral("SUBCUENTA0987654321"), 20, {});
+    const QString clave = Largo(QStringLiteral("CLAVEMENSUAL"), 15, {});
+    const QString esquema = Largo(QString::fromUtf8("CONTABILIZACIÓN NÓMINA MENSUAL"), 40);
+    const QString centro = Largo(QString::fromUtf8("SEDE NORTE DIRECCIÓN ADMINISTRATIVA Y FINANCIERA"), 80);
+    const QString unidad = Largo(QString::fromUtf8("UNIDAD DE NEGOCIO CONSUMO MASIVO REGIONAL"), 80);
+    Usar({Cuenta(1, codigo, {{"NOM_CUEN", nombre}, {"COD_CLAV", clave}, {"SUB_CUE1", sub}, {"SUB_CUE2", sub},
+                             {"SUB_CUE3", sub}, {"SUB_CUE4", sub}, {"SUB_CUE5", sub}, {"MAN_CEOP", "G"},
+                             {"COD_CEOP", 11}, {"MAN_UNES", "G"}, {"COD_UNES", 1}}),
+          Cuenta(1, "510506", {{"NOM_CUEN", "SUELDOS"}})});
+    db->Exec(QStringLiteral("UPDATE NM_PILGO SET NOM_CONT = '%1' WHERE COD_EMPR = 1 AND COD_CONT = 1").arg(esquema));
+    db->Exec(QStringLiteral("UPDATE GN_NIVEL SET NOM_NIVE = '%1' WHERE COD_EMPR = 1 AND COD_NIVE = 11").arg(centro));
+    db->Exec(QStringLiteral("UPDATE NM_UNEST SET NOM_UNES = '%1' WHERE COD_EMPR = 1 AND COD_UNES = 1").arg(unidad));
+    Crear(QStringLiteral("1"));
+    const TPreparedReport& r = Preparar();
+    ASSERT_EQ(r.Pages.size(), 3);
+    const TReportPage& larga = *Tarjeta(r, codigo);
+
+    const auto item = [](const TReportPage& p, const char* nombre) {
+        for (const TReportItem& i : p.Items)
+            if (i.Name == QLatin1String(nombre))
+                return i;
+        ADD_FAILURE() << "no " << nombre;
+        return TReportItem();
+    };
+    const struct {
+        const char* nombre;
+        QString valor;
+    } valores[] = {{"ValContabilizacion", QStringLiteral("1    ") + esquema},
+                   {"ValClave", clave},
+                   {"ValCodCuen", codigo},
+                   {"ValNomCuen", nombre},
+                   {"ValSubCue1", sub},
+                   {"ValSubCue2", sub},
+                   {"ValSubCue3", sub},
+                   {"ValSubCue4", sub},
+                   {"ValSubCue5", sub},
+                   {"ValCodigoCeop", QStringLiteral("11")},
+                   {"ValNombreCeop", centro},
+                   {"ValCodigoUnes", QStringLiteral("1")},
+                   {"ValNombreUnes", unidad}};
+    for (const auto& v : valores) {
+        SCOPED_TRACE(v.nombre);
+        const TReportItem i = item(larga, v.nombre);
+        const auto* vista = qobject_cast<TfrxView*>(DtmNmVemdo->FindComponent(QString::fromLatin1(v.nombre)));
+        ASSERT_NE(vista, nullptr);
+        // Its box, as the template gives it.
+        EXPECT_EQ(i.Rect.size(), QSizeF(vista->FWidth, vista->FHeight));
+        EXPECT_EQ(i.Text, v.valor);
+        EXPECT_GE(i.Font.SizePt, 5.0);
+        const QRectF tinta = InkMm(i);
+        EXPECT_FALSE(tinta.isEmpty());
+        EXPECT_GE(tinta.left(), i.Rect.left() - 0.1);
+        EXPECT_LE(tinta.right(), i.Rect.right() + 0.1);
+        EXPECT_GE(tinta.top(), i.Rect.top() - 0.1);
+        EXPECT_LE(tinta.bottom(), i.Rect.bottom() + 0.1);
+    }
+    EXPECT_EQ(item(larga, "ShpCuenta").Rect.height(), 89.0);
+    const TReportPage& corta = *Tarjeta(r, "510506");
+    EXPECT_EQ(item(corta, "ValNomCuen").Font.SizePt, 9.0);
+    EXPECT_EQ(item(corta, "ValCodCuen").Font.SizePt, 9.0);
 }

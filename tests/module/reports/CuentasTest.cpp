@@ -4,6 +4,7 @@
 #include "ReportesFixture.h"
 
 #include "Application.h"
+#include "ReportInk.h"
 
 using namespace ztest;
 
@@ -200,4 +201,33 @@ TEST_F(Cuentas, AnEmptyAccountListPrintsNothing)
     DtmNmVemdo->QryNmVemdo->Close();
     DtmNmVemdo->QryNmVemdo->Open();
     EXPECT_TRUE(RptNmVemdo->QCKReporte->Prepare().Pages.isEmpty());
+}
+
+// The left box: every caption prints whole, and its value stands clear of it
+// in one column inside the box.
+TEST_F(Cuentas, TheLeftBoxsCaptionsPrintWholeAndClearOfTheirValues)
+{
+    const struct {
+        const char* caption;
+        const char* value;
+    } filas[] = {{"QRLabel3", "RDBCod_Cuen"},    {"QRLabel5", "QRDLnat_cuen"},  {"QRLabel6", "QRLBNitTerc"},
+                 {"QRLabel7", "QRDLman_ccos"},   {"QRLabel8", "QRDLManTerc"},   {"QRLabel9", "QRLBTipTerc"},
+                 {"QRLabel10", "QrlManejaBase"}, {"QRLabel11", "QRLblObsAcum"}};
+    const TPreparedReport r = RptNmVemdo->QCKReporte->Prepare();
+    ASSERT_FALSE(r.Pages.isEmpty());
+    const TReportPage& pagina = r.Pages.first();
+    const QRectF caja = Items(pagina, "QRShape1").value(0).Rect;
+    QList<double> columna;
+    for (const auto& f : filas) {
+        SCOPED_TRACE(f.caption);
+        const TReportItem caption = Items(pagina, QString::fromLatin1(f.caption)).value(0);
+        const TReportItem value = Items(pagina, QString::fromLatin1(f.value)).value(0);
+        ASSERT_FALSE(caption.Text.isEmpty());
+        const QRectF tinta = InkMm(caption);
+        EXPECT_LE(tinta.right(), caption.Rect.right() - 0.5) << "the caption's end is cut";
+        EXPECT_GE(value.Rect.left() - tinta.right(), 4.0) << "the value touches its caption";
+        EXPECT_LE(value.Rect.right(), caja.right());
+        columna << value.Rect.left();
+    }
+    EXPECT_EQ(columna, QList<double>(columna.size(), columna.first()));
 }

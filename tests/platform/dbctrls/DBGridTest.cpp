@@ -356,3 +356,51 @@ TEST_F(DBGridTest, AColumnWithoutAWidthOfItsOwnShowsItsWholeTitle)
     grid->Columns()->Column(1)->SetWidth(30);
     EXPECT_EQ(header->sectionSize(1), 30);
 }
+
+// Esc, as the user presses it: the first takes back what the open cell
+// editor holds, the next (no editor open) cancels the record, whether it was
+// being edited or inserted.
+TEST_F(DBGridTest, EscTakesBackTheCellThenCancelsTheRecord)
+{
+    TDBGrid* grid = AddGrid({"COD", "NAME"});
+    ShowActive();
+    grid->SetFocus();
+    ds->SetRecNo(2);
+    grid->SetSelectedIndex(1);
+
+    // Typed, not yet written: the first Esc closes the editor, the record stays in edit.
+    Type(QStringLiteral("x"));
+    ASSERT_NE(grid->View()->indexWidget(grid->Model()->index(1, 1)), nullptr);
+    ASSERT_EQ(ds->State(), dsEdit);
+    Press(Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->View()->indexWidget(grid->Model()->index(1, 1)), nullptr);
+    EXPECT_EQ(ds->State(), dsEdit);
+    EXPECT_EQ(name->AsString(), QStringLiteral("dos"));
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(ds->State(), dsBrowse);
+
+    // A cell already written: Esc gives the record back as stored.
+    EditCell<QLineEdit>(grid, 1, 1, [](QLineEdit* e) { e->setText(QStringLiteral("nuevo")); });
+    ASSERT_EQ(ds->State(), dsEdit);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(ds->State(), dsBrowse);
+    EXPECT_EQ(name->AsString(), QStringLiteral("dos"));
+    EXPECT_EQ(Cell(grid, 1, 1), QStringLiteral("dos"));
+    EXPECT_EQ(Stored(2, name), QVariant(QStringLiteral("dos")));
+
+    // A new record: Esc takes its row away.
+    ds->Insert();
+    ASSERT_EQ(grid->Model()->rowCount(), 4);
+    EditCell<QLineEdit>(grid, ds->RecNo() - 1, 0, [](QLineEdit* e) { e->setText(QStringLiteral("Z")); });
+    ASSERT_EQ(ds->State(), dsInsert);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(ds->State(), dsBrowse);
+    EXPECT_EQ(ds->RecordCount(), 3);
+    EXPECT_EQ(grid->Model()->rowCount(), 3);
+
+    // In browse Esc changes nothing.
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(ds->State(), dsBrowse);
+    EXPECT_EQ(ds->RecordCount(), 3);
+}

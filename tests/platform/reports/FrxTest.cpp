@@ -7,6 +7,7 @@
 #include "FileDialogs.h"
 #include "FrxDesigner.h"
 #include "FrxExports.h"
+#include "ReportInk.h"
 #include "ReportPreviewForm.h"
 #include "TestSupport.h"
 
@@ -218,6 +219,45 @@ TEST_F(Frx, AStretchedMemoGrowsItsBandAndPushesDownWhatStandsBelowIt)
     // What stands beside it stays; the band below starts lower.
     EXPECT_NEAR(item(largo, "MemPagina").Rect.top(), item(corto, "MemPagina").Rect.top(), 1e-9);
     EXPECT_GT(item(largo, "MemNombre").Rect.top(), item(corto, "MemNombre").Rect.top());
+}
+
+// A memo that shrinks to fit keeps its box: a long text prints in a smaller
+// letter inside it, a short one in its own, and one that cannot fit stops
+// at the least size rather than vanish.
+TEST_F(Frx, AShrinkingMemoKeepsItsBoxAndPrintsItsTextInsideIt)
+{
+    auto* titulo = qobject_cast<TfrxMemoView*>(modulo->FindComponent(QStringLiteral("MemTitulo")));
+    ASSERT_TRUE(titulo);
+    titulo->FStretchMode = TfrxMemoView::smDontStretch;
+    titulo->FShrinkToFit = true;
+    const struct {
+        const char* texto;
+        bool wordWrap;
+        double menor, mayor; // the size it prints in
+    } casos[] = {{"Título", true, 10, 10},
+                 {"Un título que pide dos líneas", true, 5.5, 9.5},
+                 {"CODIGO0123456789ABCDEF", false, 5, 9.5},
+                 {"Tan largo que en ninguna letra cabe en treinta milímetros por cinco de alto, ni en dos líneas", true,
+                  5, 5}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        delEvento = QString::fromUtf8(c.texto);
+        titulo->FWordWrap = c.wordWrap;
+        informe->PrepareReport();
+        TReportItem item;
+        for (const TReportItem& i : informe->PreparedPages().Pages[0].Items)
+            if (i.Name == QLatin1String("MemTitulo"))
+                item = i;
+        EXPECT_EQ(item.Text, delEvento);
+        EXPECT_EQ(item.Rect.size(), QSizeF(30, 5));
+        EXPECT_GE(item.Font.SizePt, c.menor);
+        EXPECT_LE(item.Font.SizePt, c.mayor);
+        if (c.menor > 5) {
+            const QRectF tinta = InkMm(item);
+            EXPECT_LE(tinta.right(), item.Rect.right() + 0.1);
+            EXPECT_LE(tinta.bottom(), item.Rect.bottom() + 0.1);
+        }
+    }
 }
 
 TEST_F(Frx, ScriptAndExpressionErrorsAreReportedAndNothingHalfPreparedStays)

@@ -311,6 +311,41 @@ TEST_F(FormaMaestra, CambiarTamanoSizesTheWindowAndCambiarAlturaItsHeight)
     EXPECT_EQ(forma->Widget()->size(), QSize(0, 0));
 }
 
+// A narrow window keeps the company selector whole inside the tool bar, at
+// its place; a wide one gives it back the description's width.
+TEST_F(FormaMaestra, TheCompanySelectorStaysWithinTheToolBarOfANarrowWindow)
+{
+    Crear();
+    // Held in a host's window, as the host shows it: wider than the screen too.
+    QWidget anfitrion;
+    forma->Widget()->setParent(&anfitrion);
+    forma->Widget()->move(0, 0);
+    forma->Widget()->show();
+    anfitrion.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&anfitrion));
+    QWidget* selector = forma->cmbEmpresa()->Widget();
+    QWidget* barra = selector->parentWidget();
+    // Below 686 pixels it keeps the least width (its arrow and a few letters) and the bar cuts it.
+    const struct {
+        int ancho;
+        int anchoSelector;
+    } casos[] = {{800, 800 - 620 - 6}, {1016, 390}, {1280, 390}, {700, 700 - 620 - 6}, {640, 60}, {1016, 390}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ancho);
+        forma->CambiarTamano(c.ancho, 600);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(barra->width(), c.ancho);
+        EXPECT_EQ(selector->x(), 620);
+        EXPECT_EQ(selector->width(), c.anchoSelector);
+        if (c.ancho >= 686) {
+            EXPECT_LE(selector->geometry().right(), barra->width() - 1);
+        }
+        EXPECT_EQ(forma->cmbEmpresa()->Width(), c.anchoSelector);
+    }
+    forma->Widget()->hide();
+    forma->Widget()->setParent(nullptr);
+}
+
 TEST_F(FormaMaestra, AWindowIsNeverSizedBeyondWhatTheScreenHolds)
 {
     Crear();
