@@ -537,6 +537,9 @@ void TDBGrid::ShowCurrent()
         return;
     TDataSet* ds = DataSet();
     const int row = ds ? ds->RecNo() - 1 : -1;
+    // A move past the rows shown read more of them.
+    if (row >= FModel->rowCount() && TDBGridModel::RowsOf(ds) > FModel->rowCount())
+        FModel->Reload();
     if (row != FLastRow) {
         // The indicator and the row colours of both rows change.
         const int previous = FLastRow;
@@ -686,16 +689,17 @@ void TDBGridModel::fetchMore(const QModelIndex& parent)
     TDataSet* ds = FGrid->DataSet();
     if (parent.isValid() || !ds)
         return;
-    int added = 0;
     try {
-        added = ds->FetchMore();
+        ds->FetchMore();
     } catch (...) {
         ShowLater(std::current_exception());
     }
-    if (added <= 0)
+    // Every row held is shown, also those read since the view last heard.
+    const int rows = RowsOf(ds);
+    if (rows <= FRowCount)
         return;
-    beginInsertRows({}, FRowCount, FRowCount + added - 1);
-    FRowCount += added;
+    beginInsertRows({}, FRowCount, rows - 1);
+    FRowCount = rows;
     endInsertRows();
 }
 

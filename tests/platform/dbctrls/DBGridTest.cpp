@@ -282,6 +282,12 @@ TEST_F(DBGridTest, RowsThatArriveInPacketsComeAsTheViewScrollsToThem)
     EXPECT_EQ(Cell(grid, 39, 1), QStringLiteral("fila 40"));
 
     // The code moves past the rows held: the grid follows.
+    ds->SetRecNo(40);
+    ds->Next();
+    EXPECT_EQ(grid->View()->currentIndex().row(), 40);
+    EXPECT_EQ(Cell(grid, 40, 1), QStringLiteral("fila 41"));
+    QApplication::processEvents();
+    EXPECT_EQ(grid->Model()->rowCount(), ds->FetchedCount());
     ds->SetRecNo(150);
     QApplication::processEvents();
     EXPECT_GE(grid->Model()->rowCount(), 150);
