@@ -689,14 +689,15 @@ void TDBGridModel::fetchMore(const QModelIndex& parent)
     TDataSet* ds = FGrid->DataSet();
     if (parent.isValid() || !ds)
         return;
+    int added = 0;
     try {
-        ds->FetchMore();
+        added = ds->FetchMore();
     } catch (...) {
         ShowLater(std::current_exception());
     }
-    // Every row held is shown, also those read since the view last heard.
+    // Every row held is shown, also any read since the view last heard.
     const int rows = RowsOf(ds);
-    if (rows <= FRowCount)
+    if (added <= 0 || rows <= FRowCount)
         return;
     beginInsertRows({}, FRowCount, rows - 1);
     FRowCount = rows;
