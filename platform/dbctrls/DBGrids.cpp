@@ -21,6 +21,28 @@ namespace {
 constexpr int kCachedRows = 4096;
 
 bool IsEditableStyle(const TField* field) { return field && !field->ReadOnly() && !field->IsCalculated(); }
+
+// The view asks for rows held back only as it scrolls: keys that go to or
+// past the last row shown read what they need first, so Ctrl+End reaches
+// the last record (as the dataset's Last does) and Down or Page Down go on
+// past the end of a packet.
+class GridView : public QTableView {
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
+    {
+        if (auto* grid = qobject_cast<TDBGridModel*>(model())) {
+            const int row = currentIndex().row();
+            const int page = viewport()->height() / std::max(1, verticalHeader()->defaultSectionSize()) + 1;
+            if (action == MoveEnd && modifiers.testFlag(Qt::ControlModifier))
+                grid->FetchTo(-1);
+            else if (action == MoveDown)
+                grid->FetchTo(row + 1);
+            else if (action == MovePageDown)
+                grid->FetchTo(row + page);
+        }
+        return QTableView::moveCursor(action, modifiers);
+    }
+};
 } // namespace
 
 // ------------------------------------------------------------ TColumnTitle
@@ -284,7 +306,7 @@ TDBGrid::TDBGrid(TComponent* owner) : TWinControl(owner), FLink(new GridLink(thi
     FOptions = {QStringLiteral("dgEditing"), QStringLiteral("dgTitles"), QStringLiteral("dgIndicator"),
                 QStringLiteral("dgColumnResize"), QStringLiteral("dgColLines"), QStringLiteral("dgRowLines"),
                 QStringLiteral("dgTabs"), QStringLiteral("dgConfirmDelete"), QStringLiteral("dgCancelOnExit")};
-    auto* view = new QTableView();
+    auto* view = new GridView();
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setSelectionBehavior(QAbstractItemView::SelectItems);
     view->verticalHeader()->setDefaultSectionSize(FRowHeight);
@@ -695,9 +717,32 @@ void TDBGridModel::fetchMore(const QModelIndex& parent)
     } catch (...) {
         ShowLater(std::current_exception());
     }
+    if (added > 0)
+        ShowHeld();
+}
+
+void TDBGridModel::FetchTo(int row)
+{
+    TDataSet* ds = FGrid->DataSet();
+    if (!ds || !ds->CanFetchMore() || (row >= 0 && row < RowsOf(ds)))
+        return;
+    try {
+        if (row < 0)
+            ds->FetchAll();
+        else
+            while (row >= RowsOf(ds) && ds->CanFetchMore() && ds->FetchMore() > 0) {
+            }
+    } catch (...) {
+        ShowLater(std::current_exception());
+    }
+    ShowHeld();
+}
+
+void TDBGridModel::ShowHeld()
+{
     // Every row held is shown, also any read since the view last heard.
-    const int rows = RowsOf(ds);
-    if (added <= 0 || rows <= FRowCount)
+    const int rows = RowsOf(FGrid->DataSet());
+    if (rows <= FRowCount)
         return;
     beginInsertRows({}, FRowCount, rows - 1);
     FRowCount = rows;

@@ -257,6 +257,9 @@ public:
 
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
+    // Reads rows held back until the row (0-based; -1: every row) is held,
+    // and shows them: for keys that go to or past the last row shown.
+    void FetchTo(int row);
     // The rows the view shows for a dataset.
     static int RowsOf(const TDataSet* ds);
 
@@ -274,6 +277,8 @@ private:
     bool InRange(const QModelIndex& index) const;
     const QVariantList& Row(int row) const;
     void ShowLater(std::exception_ptr error) const;
+    // Shows every row held that the view has not heard of yet.
+    void ShowHeld();
 
     TDBGrid* FGrid;
     mutable QHash<int, QVariantList> FCache;

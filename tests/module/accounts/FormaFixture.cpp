@@ -26,6 +26,19 @@ public:
         }
         return FReal->Open(provider, text, params);
     }
+    // Opens in packets as the real server does, so the form meets held rows.
+    zclient::DataPacket OpenPacket(const QString& provider, const QString& text, const zclient::ParamList& params,
+                                   int packetRecords) override
+    {
+        if (FPeticiones) {
+            FPeticiones->aperturas.append({provider, text});
+            if (FPeticiones->antesDeAbrir)
+                FPeticiones->antesDeAbrir(provider, text);
+        }
+        return FReal->OpenPacket(provider, text, params, packetRecords);
+    }
+    QList<QVariantList> FetchPacket(int cursor, int count) override { return FReal->FetchPacket(cursor, count); }
+    void CloseCursor(int cursor) override { FReal->CloseCursor(cursor); }
     void ApplyDelta(const QString& provider, const zclient::Delta& delta) override
     {
         FReal->ApplyDelta(provider, delta);

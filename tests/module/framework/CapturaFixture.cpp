@@ -24,6 +24,16 @@ public:
             FVistas->append({provider, text, params});
         return FReal->Open(provider, text, params);
     }
+    // Opens in packets as the real server does, so the list meets held rows.
+    zclient::DataPacket OpenPacket(const QString& provider, const QString& text, const zclient::ParamList& params,
+                                   int packetRecords) override
+    {
+        if (FVistas)
+            FVistas->append({provider, text, params});
+        return FReal->OpenPacket(provider, text, params, packetRecords);
+    }
+    QList<QVariantList> FetchPacket(int cursor, int count) override { return FReal->FetchPacket(cursor, count); }
+    void CloseCursor(int cursor) override { FReal->CloseCursor(cursor); }
     void ApplyDelta(const QString& provider, const zclient::Delta& delta) override { FReal->ApplyDelta(provider, delta); }
     QVariant Call(const QString& method, const QVariantList& args) override { return FReal->Call(method, args); }
 
