@@ -321,6 +321,54 @@ TEST_F(DBGridTest, ARowsReadThatFailsWhileScrollingIsShownOnceAndTheGridKeepsIts
     EXPECT_EQ(Cell(grid, 19, 1), QStringLiteral("fila 20"));
 }
 
+TEST_F(DBGridTest, KeysThatGoPastTheRowsHeldReadThemFirst)
+{
+    ds->Close();
+    ds->Data.clear();
+    for (int i = 1; i <= 200; ++i)
+        ds->Data.append({QString::number(i), QStringLiteral("S"), QStringLiteral("fila %1").arg(i)});
+    ds->Packet = 20;
+    ds->Open();
+    TDBGrid* grid = AddGrid({"COD", "NAME"}, false);
+    ShowActive();
+    QTableView* view = grid->View();
+    view->setFocus();
+    QApplication::processEvents();
+
+    // Ctrl+End: the last record, not the last row held.
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(ds->RecNo(), 200);
+    EXPECT_EQ(view->currentIndex().row(), 199);
+    EXPECT_EQ(grid->Model()->rowCount(), 200);
+    QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(ds->RecNo(), 1);
+
+    // Down and Page Down go on past a packet's end, whatever the view scrolled.
+    for (const auto& [key, presses, recNo] : {std::tuple{Qt::Key_Down, 45, 46}, std::tuple{Qt::Key_PageDown, 30, 200}}) {
+        ds->Close();
+        ds->Open();
+        QApplication::processEvents();
+        view->setFocus();
+        for (int i = 0; i < presses; ++i)
+            QTest::keyClick(view, key);
+        EXPECT_EQ(ds->RecNo(), recNo) << key;
+        EXPECT_EQ(view->currentIndex().row(), recNo - 1) << key;
+    }
+
+    // A read that fails: shown once; the grid keeps its rows and goes to the last it holds.
+    ds->Close();
+    ds->Open();
+    QApplication::processEvents();
+    view->setFocus();
+    ztest::Messages messages;
+    ds->FailFetchWith = QStringLiteral("Se perdió la conexión con el servidor");
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(messages.Texts(), QStringList{ds->FailFetchWith});
+    EXPECT_EQ(grid->Model()->rowCount(), 20);
+    EXPECT_EQ(ds->RecNo(), 20);
+}
+
 TEST_F(DBGridTest, ADoubleClickOnAnotherRowCountsAndLeavesThatRowCurrent)
 {
     TDBGrid* grid = AddGrid({"COD", "NAME"});
