@@ -4,7 +4,8 @@
 // and the banded report form, created in the start-up's order.
 //
 // The server is the real one, seen through a thin wrapper that records the
-// calls of BuscarPathProgramaArreglo and can answer them itself.
+// calls of BuscarPathProgramaArreglo and can answer them itself; opens pass
+// through in packets, as the form meets them in use.
 
 #include "AppServer.h"
 #include "Application.h"
