@@ -37,6 +37,21 @@ protected:
         QApplication::processEvents(); // the view commits on its next turn
     }
     QString Cell(TDBGrid* grid, int row, int column) { return grid->Model()->index(row, column).data().toString(); }
+    // A grid over rows "fila 1" ... that arrive packet at a time, shown.
+    TDBGrid* ShowInPackets(int rows, int packet)
+    {
+        ds->Close();
+        ds->Data.clear();
+        for (int i = 1; i <= rows; ++i)
+            ds->Data.append({QString::number(i), QStringLiteral("S"), QStringLiteral("fila %1").arg(i)});
+        ds->Packet = packet;
+        ds->Open();
+        // The model tester asks for more rows on every change: not here.
+        TDBGrid* grid = AddGrid({"COD", "NAME"}, false);
+        ShowActive();
+        QApplication::processEvents();
+        return grid;
+    }
 
     std::unique_ptr<QAbstractItemModelTester> tester;
 };
@@ -260,16 +275,7 @@ TEST_F(DBGridTest, OnTenThousandRowsOnlyTheRowsShownAreRead)
 
 TEST_F(DBGridTest, RowsThatArriveInPacketsComeAsTheViewScrollsToThem)
 {
-    ds->Close();
-    ds->Data.clear();
-    for (int i = 1; i <= 200; ++i)
-        ds->Data.append({QString::number(i), QStringLiteral("S"), QStringLiteral("fila %1").arg(i)});
-    ds->Packet = 20;
-    ds->Open();
-    // The model tester asks for more rows on every change: not here.
-    TDBGrid* grid = AddGrid({"COD", "NAME"}, false);
-    ShowActive();
-    QApplication::processEvents();
+    TDBGrid* grid = ShowInPackets(200, 20);
     // The rows held, not the whole result: opening read no more.
     EXPECT_EQ(grid->Model()->rowCount(), 20);
     EXPECT_EQ(ds->FetchedCount(), 20);
@@ -302,15 +308,7 @@ TEST_F(DBGridTest, RowsThatArriveInPacketsComeAsTheViewScrollsToThem)
 
 TEST_F(DBGridTest, ARowsReadThatFailsWhileScrollingIsShownOnceAndTheGridKeepsItsRows)
 {
-    ds->Close();
-    ds->Data.clear();
-    for (int i = 1; i <= 100; ++i)
-        ds->Data.append({QString::number(i), QStringLiteral("S"), QStringLiteral("fila %1").arg(i)});
-    ds->Packet = 20;
-    ds->Open();
-    TDBGrid* grid = AddGrid({"COD", "NAME"}, false);
-    ShowActive();
-    QApplication::processEvents();
+    TDBGrid* grid = ShowInPackets(100, 20);
     ztest::Messages messages;
     ds->FailFetchWith = QStringLiteral("Se perdió la conexión con el servidor");
     grid->View()->scrollToBottom();
