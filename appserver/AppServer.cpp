@@ -48,13 +48,43 @@ void RemoteDataModule::Reconnect()
     FDb->Reconnect();
 }
 
+namespace {
+class ServerLogin : public zclient::IAppServer::PendingLogin {
+public:
+    ServerLogin(const RemoteDataModule* server, std::unique_ptr<PasswordCheck> check)
+        : FServer(server), FCheck(std::move(check))
+    {
+    }
+    void Check() noexcept override { FCheck->Verify(); }
+    const RemoteDataModule* FServer;
+    std::unique_ptr<PasswordCheck> FCheck;
+};
+} // namespace
+
 zclient::LoginResult RemoteDataModule::Login(const QString& user, const QString& password)
+{
+    std::unique_ptr<PendingLogin> pending = BeginLogin(user, password);
+    pending->Check();
+    return FinishLogin(std::move(pending));
+}
+
+std::unique_ptr<zclient::IAppServer::PendingLogin> RemoteDataModule::BeginLogin(const QString& user,
+                                                                               const QString& password)
 {
     FUser.reset();
     // What the last session held is not the new one's.
     FCursors.clear();
     FLostCursors.clear();
-    zclient::LoginResult result = Serve([&] { return CheckLogin(*FDb, user, password); });
+    return std::make_unique<ServerLogin>(this, Serve([&] { return PasswordCheck::Begin(*FDb, user, password); }));
+}
+
+zclient::LoginResult RemoteDataModule::FinishLogin(std::unique_ptr<PendingLogin> pending)
+{
+    FUser.reset();
+    const auto* login = dynamic_cast<const ServerLogin*>(pending.get());
+    if (!login || login->FServer != this)
+        throw EDatabaseError(QStringLiteral("El inicio de sesión no se comenzó en este servidor de aplicaciones"));
+    zclient::LoginResult result = login->FCheck->Result();
     if (!Serve([&] { return FDb->Writable(); }))
         result.warning = FDb->GetDialect() == Dialect::SQLite
             ? QStringLiteral("La base de datos %1 es de solo lectura: puede consultar los datos, pero no se podrá "

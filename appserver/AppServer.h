@@ -31,6 +31,10 @@ public:
     ~RemoteDataModule() override;
 
     zclient::LoginResult Login(const QString& user, const QString& password) override;
+    // The login in two steps: the user's row is read at the beginning, the
+    // password verified by the pending login's Check.
+    std::unique_ptr<PendingLogin> BeginLogin(const QString& user, const QString& password) override;
+    zclient::LoginResult FinishLogin(std::unique_ptr<PendingLogin> pending) override;
     zclient::DataPacket Open(const QString& provider, const QString& commandText,
                              const zclient::ParamList& params) override;
     // packetRecords > 0: the first packetRecords rows, the rest held under

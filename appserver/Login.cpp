@@ -82,30 +82,65 @@ void AddUser(Database& db, const UserRecord& user, const QString& password, Hash
                {QStringLiteral("HAS_CLAV"), hash}});
 }
 
-zclient::LoginResult CheckLogin(Database& db, const QString& login, const QString& password)
+std::unique_ptr<PasswordCheck> PasswordCheck::Begin(Database& db, const QString& login, const QString& password)
 {
     if (login.trimmed().isEmpty() || password.isEmpty())
         throw EDatabaseError(kRefused);
+    EnsureSodium();
+    std::unique_ptr<PasswordCheck> check(new PasswordCheck);
+    check->FLogin = login;
     BoundStatement st(db.Writer(), QStringLiteral("SELECT COD_USUA, TIP_USUA, AUD_USUA, HAS_CLAV FROM SV_USUAR "
                                                   "WHERE UPPER(LOG_USUA) = UPPER(:LOG)"));
     st.Bind(QStringLiteral("LOG"), login);
     QSqlQuery& q = st.Exec();
     // An unknown user costs one verification too, so the time taken does
     // not tell which users exist.
-    const bool known = q.next();
-    zclient::LoginResult result;
-    if (known) {
-        result.userCode = q.value(0).toString();
-        result.userType = q.value(1).toString();
-        result.audit = q.value(2).toString() == QLatin1String("S");
+    check->FKnown = q.next();
+    if (check->FKnown) {
+        check->FUser.userCode = q.value(0).toString();
+        check->FUser.userType = q.value(1).toString();
+        check->FUser.audit = q.value(2).toString() == QLatin1String("S");
     }
-    const QString hash = known ? q.value(3).toString() : UnknownUserHash();
-    const bool twice = known && q.next();
-    if (!VerifyPassword(hash, password) || !known)
+    check->FHash = (check->FKnown ? q.value(3).toString() : UnknownUserHash()).toLatin1();
+    check->FTwice = check->FKnown && q.next();
+    check->FSecret = password.toUtf8();
+    return check;
+}
+
+PasswordCheck::~PasswordCheck() { Wipe(); }
+
+void PasswordCheck::Wipe() noexcept
+{
+    if (!FSecret.isEmpty())
+        sodium_memzero(FSecret.data(), size_t(FSecret.size()));
+    FSecret.clear();
+}
+
+void PasswordCheck::Verify() noexcept
+{
+    if (FVerified)
+        return;
+    FMatched = crypto_pwhash_str_verify(FHash.constData(), FSecret.constData(),
+                                        (unsigned long long)FSecret.size())
+        == 0;
+    FVerified = true;
+    Wipe();
+}
+
+zclient::LoginResult PasswordCheck::Result() const
+{
+    if (!FVerified || !FMatched || !FKnown)
         throw EDatabaseError(kRefused);
-    if (twice)
-        throw EDatabaseError(QStringLiteral("El usuario %1 está registrado más de una vez").arg(login));
-    return result;
+    if (FTwice)
+        throw EDatabaseError(QStringLiteral("El usuario %1 está registrado más de una vez").arg(FLogin));
+    return FUser;
+}
+
+zclient::LoginResult CheckLogin(Database& db, const QString& login, const QString& password)
+{
+    std::unique_ptr<PasswordCheck> check = PasswordCheck::Begin(db, login, password);
+    check->Verify();
+    return check->Result();
 }
 
 } // namespace zserver

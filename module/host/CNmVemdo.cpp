@@ -5,6 +5,7 @@
 #include "DLLUFORM.h"
 #include "DNmVemdo.h"
 #include "Globales.h"
+#include "PendingConnection.h"
 #include "RNmVemdo.h"
 #include "UNmVemdo.h"
 #include "URERRLQ2.h"
@@ -194,13 +195,24 @@ uint32_t IniciarModulo(const QStringList& argumentos)
     gStVersionCliente = version.value(0);
     gStFechaCliente = version.value(1);
 
-    CrearFormas();
+    // The login is checked on a worker thread while the forms are built;
+    // what the main form did not take over goes with the start-up.
+    TfrmFormaMaestro::AnticiparConexion();
+    try {
+        CrearFormas();
+    } catch (...) {
+        zclient::DropPendingConnection();
+        throw;
+    }
+    zclient::DropPendingConnection();
     gFormaPrincipal = FrmNmVemdo;
     return FrmNmVemdo->Handle();
 }
 
 void DescargarModulo()
 {
+    // Never a worker left running once the library may go.
+    zclient::DropPendingConnection();
     std::exception_ptr error;
     gFormaPrincipal = nullptr;
     Cerrar(FrmNmVemdo, error);

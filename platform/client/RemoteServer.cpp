@@ -1,5 +1,7 @@
 #include "RemoteServer.h"
 
+#include "PendingConnection.h"
+
 void TCustomRemoteServer::SetConnected(bool connected)
 {
     if (Loading() || (Owner() && Owner()->Loading())) {
@@ -57,11 +59,16 @@ void TDCOMConnection::DoConnect()
     const QString key = !FServerName.isEmpty() ? FServerName : FServerGUID;
     if (key.isEmpty())
         throw EDatabaseError(QStringLiteral("La conexión %1 no indica el servidor de aplicaciones (ServerName o ServerGUID)").arg(Name()));
-    std::unique_ptr<zclient::IAppServer> server = CallServer([&] { return zclient::ConnectServer(key, FSettings); });
+    // A connection started ahead for the same server and context is taken
+    // over: its login has been checked meanwhile.
+    std::unique_ptr<zclient::IAppServer> server;
+    zclient::LoginResult login;
+    const bool taken = CallServer([&] { return zclient::TakePendingConnection(key, FSettings, server, login); });
+    if (!taken)
+        server = CallServer([&] { return zclient::ConnectServer(key, FSettings); });
     if (!server)
         throw EDatabaseError(QStringLiteral("No se encontró el servidor de aplicaciones %1").arg(key));
-    zclient::LoginResult login;
-    if (!FSettings.user.isEmpty())
+    if (!taken && !FSettings.user.isEmpty())
         login = CallServer([&] { return server->Login(FSettings.user, FSettings.password); });
     FLogin = login;
     FServer = std::move(server);

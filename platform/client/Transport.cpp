@@ -41,6 +41,33 @@ QString LoadInProcessServer()
 }
 } // namespace
 
+namespace {
+// The default split: everything happens in FinishLogin.
+class DeferredLogin : public IAppServer::PendingLogin {
+public:
+    DeferredLogin(const IAppServer* server, const QString& user, const QString& password)
+        : FServer(server), FUser(user), FPassword(password)
+    {
+    }
+    const IAppServer* FServer;
+    QString FUser;
+    QString FPassword;
+};
+} // namespace
+
+std::unique_ptr<IAppServer::PendingLogin> IAppServer::BeginLogin(const QString& user, const QString& password)
+{
+    return std::make_unique<DeferredLogin>(this, user, password);
+}
+
+LoginResult IAppServer::FinishLogin(std::unique_ptr<PendingLogin> pending)
+{
+    const auto* deferred = dynamic_cast<const DeferredLogin*>(pending.get());
+    if (!deferred || deferred->FServer != this)
+        throw EDatabaseError(QStringLiteral("El inicio de sesión no se comenzó en este servidor de aplicaciones"));
+    return Login(deferred->FUser, deferred->FPassword);
+}
+
 QList<QVariantList> IAppServer::FetchPacket(int cursor, int /*count*/)
 {
     throw EDatabaseError(QStringLiteral("El servidor de aplicaciones no tiene el cursor %1").arg(cursor));

@@ -108,6 +108,21 @@ public:
     virtual void CloseCursor(int /*cursor*/) {}
     // Late-bound remote methods, by name.
     virtual QVariant Call(const QString& method, const QVariantList& args) = 0;
+
+    // A login in two steps, for a caller with other work to do meanwhile.
+    // BeginLogin, on the server's thread, does what needs the server and
+    // answers the rest: its Check touches nothing of the server and may run
+    // on any one other thread; FinishLogin, back on the server's thread once
+    // Check has run, answers as Login does or raises what Login would raise.
+    // By default Check does nothing and FinishLogin runs Login.
+    class PendingLogin {
+    public:
+        virtual ~PendingLogin() = default;
+        // Never raises: a failure is kept for FinishLogin.
+        virtual void Check() noexcept {}
+    };
+    virtual std::unique_ptr<PendingLogin> BeginLogin(const QString& user, const QString& password);
+    virtual LoginResult FinishLogin(std::unique_ptr<PendingLogin> pending);
 };
 
 using ServerFactory = std::function<std::unique_ptr<IAppServer>(const ConnectionSettings&)>;

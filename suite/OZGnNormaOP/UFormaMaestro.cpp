@@ -7,6 +7,7 @@
 #include "ExtCtrls.h"
 #include "Globales.h"
 #include "Menus.h"
+#include "PendingConnection.h"
 #include "SClientDataSet.h"
 #include "SDCOMConnection.h"
 #include "SqlCondicion.h"
@@ -42,6 +43,30 @@ TfrmFormaMaestro::TfrmFormaMaestro(TComponent* owner) : TForm(owner) {}
 TfrmFormaMaestro::~TfrmFormaMaestro() = default;
 
 QString TfrmFormaMaestro::ParametroEmpresa() { return QStringLiteral("PEMPRESAFRM"); }
+
+namespace {
+// The working context a connection logs in with.
+zclient::ConnectionSettings ContextoDeTrabajo()
+{
+    zclient::ConnectionSettings contexto;
+    contexto.protocol = gStProtocolo;
+    contexto.alias = gStAliasCnx;
+    contexto.server = gStParSrv;
+    contexto.user = gStParUsu;
+    contexto.password = gStParPas;
+    contexto.company = gStParEmp;
+    return contexto;
+}
+} // namespace
+
+void TfrmFormaMaestro::AnticiparConexion()
+{
+    if (Trim(gStParUsu).isEmpty())
+        return;
+    const QString servidor = !gStServerName.isEmpty() ? gStServerName : gStServerGUID;
+    if (!servidor.isEmpty())
+        zclient::StartPendingConnection(servidor, ContextoDeTrabajo());
+}
 
 template <class T>
 T* TfrmFormaMaestro::Componente(const char* nombre) const
@@ -141,15 +166,8 @@ void TfrmFormaMaestro::FormCreate(TObject*)
         conexion->SetServerName(gStServerName);
         conexion->SetServerGUID(gStServerGUID);
     }
-    zclient::ConnectionSettings contexto;
-    contexto.protocol = gStProtocolo;
-    contexto.alias = gStAliasCnx;
-    contexto.server = gStParSrv;
-    contexto.user = gStParUsu;
-    contexto.password = gStParPas;
-    contexto.company = gStParEmp;
     conexion->Close();
-    conexion->SetSettings(contexto);
+    conexion->SetSettings(ContextoDeTrabajo());
     conexion->Open();
 
     const zclient::LoginResult& sesion = conexion->LoginInfo();

@@ -84,6 +84,14 @@ public:
     // records are re-opened.
     static QString ParametroEmpresa();
 
+    // Starts, from the working-context globals, the connection that a
+    // form's creation opens (the server of gStServerName, else
+    // gStServerGUID), so that the login is checked while the forms are
+    // built; the form's DCOMCnction takes it over when it connects to the
+    // same server with the same context. Nothing without a user. The caller
+    // drops what is not taken (zclient::DropPendingConnection).
+    static void AnticiparConexion();
+
     // The detail area (ScBFrm) takes the height its controls need, the grid
     // the height that is left, down to a few rows; below that the detail
     // area scrolls.

@@ -1,6 +1,8 @@
 // Login and the remote methods, over each database of the table.
 #include "ServerFixture.h"
 
+#include <thread>
+
 using namespace ztest;
 
 namespace {
@@ -53,6 +55,56 @@ TEST_P(LoginTest, WrongPasswordOrUnknownUserIsRefusedAndLeavesNoSession)
     EXPECT_FALSE(server->LoggedIn());
     EXPECT_TRUE(Refusal([&] { server->Call(QStringLiteral("ConsumoWeb"), {"ZNmVemdo", "1105"}); })
                     .contains(QStringLiteral("iniciar sesión")));
+}
+
+// The login in two steps, its check on another thread, answers and refuses
+// exactly as the whole login does.
+TEST_P(LoginTest, SplitLoginWithItsCheckOnAnotherThreadAnswersAsTheWholeLogin)
+{
+    const struct {
+        const char* user;
+        const char* password;
+    } cases[] = {{"demo", "contraseña de prueba 1"}, {"DEMO", "contraseña de prueba 1"}, {"demo", "mala"},
+                 {"nadie", "contraseña de prueba 1"}, {"demo", ""}, {"", "x"}};
+    for (const auto& c : cases) {
+        const QString user = QString::fromUtf8(c.user);
+        const QString password = QString::fromUtf8(c.password);
+        zserver::RemoteDataModule whole(db->Settings());
+        QString wholeRefusal;
+        zclient::LoginResult wholeAnswer;
+        try {
+            wholeAnswer = whole.Login(user, password);
+        } catch (const EDatabaseError& e) {
+            wholeRefusal = e.Message();
+        }
+
+        zserver::RemoteDataModule split(db->Settings());
+        QString splitRefusal;
+        zclient::LoginResult splitAnswer;
+        try {
+            auto pending = split.BeginLogin(user, password);
+            std::thread worker([&] { pending->Check(); });
+            worker.join();
+            splitAnswer = split.FinishLogin(std::move(pending));
+        } catch (const EDatabaseError& e) {
+            splitRefusal = e.Message();
+        }
+        EXPECT_EQ(splitRefusal, wholeRefusal) << c.user << " / " << c.password;
+        EXPECT_EQ(split.LoggedIn(), whole.LoggedIn()) << c.user;
+        EXPECT_EQ(splitAnswer.userCode, wholeAnswer.userCode) << c.user;
+        EXPECT_EQ(splitAnswer.audit, wholeAnswer.audit) << c.user;
+        EXPECT_EQ(splitAnswer.warning, wholeAnswer.warning) << c.user;
+    }
+    // A pending login answers only for the server that began it, and only
+    // once checked.
+    zserver::RemoteDataModule other(db->Settings());
+    auto unchecked = server->BeginLogin(zserver::kDemoLogin, kTestPassword);
+    EXPECT_FALSE(server->LoggedIn());
+    EXPECT_FALSE(Refusal([&] { other.FinishLogin(server->BeginLogin(zserver::kDemoLogin, kTestPassword)); }).isEmpty());
+    EXPECT_FALSE(other.LoggedIn());
+    EXPECT_EQ(Refusal([&] { server->FinishLogin(std::move(unchecked)); }),
+              QStringLiteral("Usuario o contraseña incorrectos"));
+    EXPECT_FALSE(server->LoggedIn());
 }
 
 TEST_P(LoginTest, OnlyAPasswordHashIsStored)

@@ -8,6 +8,7 @@
 #include "DLLUFORM.h"
 #include "DNmVemdo.h"
 #include "Globales.h"
+#include "PendingConnection.h"
 #include "RNmVemdo.h"
 #include "TestSupport.h"
 #include "UNmVemdo.h"
@@ -16,6 +17,9 @@
 #include "Uprogres.h"
 
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <gtest/gtest.h>
 
 using ztest::Messages;
@@ -343,6 +347,87 @@ TEST_F(Arranque, ASecondStartReplacesTheObjectsOfTheFirst)
     EXPECT_EQ(Componentes().mid(FAntes.size()), kLosOcho);
     EXPECT_EQ(WidgetOfHandle(handle), FrmNmVemdo->Widget());
     EXPECT_EQ(gStParSrv, "srv02");
+}
+
+// The login starts with the arguments and is checked while the forms are
+// built: the main form takes it over, so the server logs in once.
+TEST_F(Arranque, TheMainFormTakesOverTheLoginStartedWithTheArguments)
+{
+    int servidores = 0;
+    zclient::RegisterServer(zserver::kProgId, [&](const zclient::ConnectionSettings& s) {
+        ++servidores;
+        return zserver::CreateDefaultServer(s);
+    });
+    ASSERT_NE(IniciarW(Normales()), 0u);
+    EXPECT_EQ(servidores, 1);
+    EXPECT_FALSE(zclient::HasPendingConnection());
+    EXPECT_EQ(gStCodiUsua, "ADMIN");
+    ZOpUnLoadDll();
+
+    // Refused, it says what a login always says, and nothing is left pending.
+    Argumentos a = Normales();
+    a[5] = QStringLiteral("mala");
+    {
+        Messages mensajes;
+        EXPECT_EQ(IniciarW(a), 0u);
+        EXPECT_EQ(mensajes.Texts(), QStringList{"Usuario o contraseña incorrectos"});
+    }
+    EXPECT_EQ(servidores, 2);
+    EXPECT_FALSE(zclient::HasPendingConnection());
+    EXPECT_FALSE(FrmNmVemdo);
+    zclient::RegisterServer(zserver::kProgId, &zserver::CreateDefaultServer);
+}
+
+namespace {
+std::atomic<bool> gSuelta{false};
+std::atomic<bool> gComprobado{false};
+std::atomic<int> gVivos{0};
+
+// A server whose login check waits until it is let go.
+class ServidorLento : public zclient::IAppServer {
+public:
+    ServidorLento() { ++gVivos; }
+    ~ServidorLento() override { --gVivos; }
+    class Lento : public PendingLogin {
+    public:
+        void Check() noexcept override
+        {
+            while (!gSuelta)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            gComprobado = true;
+        }
+    };
+    std::unique_ptr<PendingLogin> BeginLogin(const QString&, const QString&) override
+    {
+        return std::make_unique<Lento>();
+    }
+    zclient::LoginResult Login(const QString&, const QString&) override { return {}; }
+    zclient::DataPacket Open(const QString&, const QString&, const zclient::ParamList&) override { return {}; }
+    void ApplyDelta(const QString&, const zclient::Delta&) override {}
+    QVariant Call(const QString&, const QVariantList&) override { return {}; }
+};
+} // namespace
+
+TEST_F(Arranque, UnloadWaitsForALoginCheckStillRunning)
+{
+    zclient::RegisterServer(QStringLiteral("Prueba.Lento"), [](const zclient::ConnectionSettings&) {
+        return std::unique_ptr<zclient::IAppServer>(new ServidorLento);
+    });
+    zclient::ConnectionSettings contexto;
+    contexto.user = QStringLiteral("ADMIN");
+    contexto.password = QStringLiteral("clave");
+    zclient::StartPendingConnection(QStringLiteral("Prueba.Lento"), contexto);
+    EXPECT_EQ(gVivos, 1);
+    std::thread suelta([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        gSuelta = true;
+    });
+    EXPECT_FALSE(gComprobado);
+    ZOpUnLoadDll();
+    EXPECT_TRUE(gComprobado);
+    EXPECT_EQ(gVivos, 0);
+    EXPECT_FALSE(zclient::HasPendingConnection());
+    suelta.join();
 }
 
 TEST_F(Arranque, ResizeExportsActOnTheMainForm)
