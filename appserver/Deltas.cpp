@@ -52,7 +52,7 @@ struct Condition {
     QList<QPair<QString, QVariant>> binds;
 };
 
-Condition Match(const Row& row, const QString& prefix)
+Condition Match(const Row& row, const QString& prefix, Dialect dialect)
 {
     Condition cond;
     QStringList parts;
@@ -62,7 +62,12 @@ Condition Match(const Row& row, const QString& prefix)
             parts << QStringLiteral("%1 IS NULL").arg(c->name);
         } else {
             const QString p = QStringLiteral("%1%2").arg(prefix).arg(n++);
-            parts << QStringLiteral("%1 = :%2").arg(c->name, p);
+            // SQLite keeps a date as text: the same instant written by another
+            // program ("2026-12-31 10:00:00", no milliseconds) is still the same.
+            if (dialect == Dialect::SQLite && c->type == ColumnType::DateTime)
+                parts << QStringLiteral("julianday(%1) = julianday(:%2)").arg(c->name, p);
+            else
+                parts << QStringLiteral("%1 = :%2").arg(c->name, p);
             cond.binds.append({p, value});
         }
     }
@@ -132,7 +137,7 @@ void RefuseDuplicate(const TableDef& table, const Row& keyRow)
 [[noreturn]] void RefuseConflict(Database& db, const TableDef& table, const Row& original)
 {
     const Row key = KeyOf(table, original);
-    if (CountWhere(db, table, Match(key, QStringLiteral("K"))) == 0)
+    if (CountWhere(db, table, Match(key, QStringLiteral("K"), db.GetDialect())) == 0)
         throw EDatabaseError(QStringLiteral("Otro usuario eliminó este registro de %1 (%2); el cambio no se guardó")
                                  .arg(table.name, KeyText(table, original)));
     throw EDatabaseError(QStringLiteral("Otro usuario modificó este registro de %1 (%2) después de que usted lo "
@@ -181,7 +186,7 @@ int DoUpdate(Database& db, const TableDef& table, const Row& values, const Row& 
         sets << QStringLiteral("%1 = :%2").arg(c->name, p);
         binds.append({p, value});
     }
-    const Condition where = Match(original, QStringLiteral("O"));
+    const Condition where = Match(original, QStringLiteral("O"), db.GetDialect());
     BoundStatement st(db.Writer(), QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                                        .arg(table.name, sets.join(QStringLiteral(", ")), where.sql));
     for (const auto& [name, value] : binds)
@@ -193,7 +198,7 @@ int DoUpdate(Database& db, const TableDef& table, const Row& values, const Row& 
 
 int DoDelete(Database& db, const TableDef& table, const Row& original)
 {
-    const Condition where = Match(original, QStringLiteral("O"));
+    const Condition where = Match(original, QStringLiteral("O"), db.GetDialect());
     BoundStatement st(db.Writer(), QStringLiteral("DELETE FROM %1 WHERE %2").arg(table.name, where.sql));
     for (const auto& [name, value] : where.binds)
         st.Bind(name, value);
@@ -213,7 +218,7 @@ void Apply(Database& db, const TableDef& table, const zclient::Delta& delta)
     case zclient::Delta::Modify: {
         RequireOriginalKey(table, original);
         if (values.isEmpty()) {
-            if (CountWhere(db, table, Match(original, QStringLiteral("O"))) == 0)
+            if (CountWhere(db, table, Match(original, QStringLiteral("O"), db.GetDialect())) == 0)
                 RefuseConflict(db, table, original);
             break;
         }

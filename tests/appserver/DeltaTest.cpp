@@ -109,6 +109,29 @@ TEST_P(DeltaTest, ServedValuesWorkAsOriginalsForChangeAndDelete)
     EXPECT_EQ(Accounts(), before - 1);
 }
 
+TEST_P(DeltaTest, AStampWrittenByAnotherProgramInItsOwnFormStillMatches)
+{
+    // Another program of the suite may write the time without milliseconds
+    // or with a "T": the account can still be changed and deleted.
+    for (const char* stamp : {"2026-12-31 10:00:00", "2026-12-31T10:00:00", "2026-12-31 10:00:00.5"}) {
+        SCOPED_TRACE(stamp);
+        db->Exec(QStringLiteral("UPDATE NM_VEMDO SET ACT_HORA = '%1' WHERE COD_EMPR = 1 AND COD_CUEN = '237045'")
+                     .arg(QLatin1String(stamp)));
+        Delta modify;
+        modify.kind = Delta::Modify;
+        modify.original = Served(QStringLiteral("237045"));
+        modify.values = {{"NOM_CUEN", QStringLiteral("LIBRANZAS %1").arg(QLatin1String(stamp))}};
+        EXPECT_NO_THROW(server->ApplyDelta(kProvider, modify));
+        EXPECT_EQ(Name(QStringLiteral("237045")), QStringLiteral("LIBRANZAS %1").arg(QLatin1String(stamp)));
+    }
+    const int before = Accounts();
+    Delta del;
+    del.kind = Delta::Delete;
+    del.original = Served(QStringLiteral("237045"));
+    server->ApplyDelta(kProvider, del);
+    EXPECT_EQ(Accounts(), before - 1);
+}
+
 TEST_P(DeltaTest, DuplicateKeyIsRefusedAndASecondPostAfterTheFixSucceeds)
 {
     const int before = Accounts();
