@@ -25,7 +25,8 @@ QString Mayusculas(const QString& s) { return Trim(UpperCaseAscii(s)); }
 
 bool HayTitulos() { return gTitulosActuales && gTitulosActuales->Count() > 0; }
 
-bool TieneFilas(TDataSet* dataSet) { return dataSet->Active() && dataSet->RecordCount() > 0; }
+// Whether a row is there, without reading the rows still held by the server.
+bool TieneFilas(TDataSet* dataSet) { return dataSet->Active() && !dataSet->IsEmpty(); }
 
 } // namespace
 

@@ -346,3 +346,27 @@ TEST_F(CapturaFixture, TheDestinationFieldsTagIsRaisedBy1000WhileWrittenAndResto
     EXPECT_EQ(destino->State(), dsEdit);
     EXPECT_EQ(boton->Valores()->Strings(), (QStringList{"3", "SEGURIDAD SOCIAL", "3", "SEGURIDAD SOCIAL"}));
 }
+
+// A long list arrives in packets: opening the dialog and enabling Aceptar
+// read only the first one, and the search still reaches a row past it.
+TEST_F(CapturaFixture, ALongListIsReadInPacketsAndSearchedPastTheFirstOne)
+{
+    constexpr int kFilas = 250;
+    for (int i = 1; i <= kFilas; ++i)
+        db->Exec(QStringLiteral("INSERT INTO NM_PILGO (COD_EMPR, COD_CONT, NOM_CONT, MAN_CLAV) VALUES (50, %1, "
+                                "'ESQUEMA %1', 'N')")
+                     .arg(i));
+    TZPField* boton = Boton({"SELECT COD_CONT, NOM_CONT, MAN_CLAV", "FROM NM_PILGO", "WHERE COD_EMPR = 50"},
+                            {"COD_CONT", "NOM_CONT"}, {"COD_CONT", "NOM_CONT"});
+    destino->Edit();
+    ModalDriver modal;
+    modal.Then([&](TForm* forma) {
+        Activar(forma);
+        EXPECT_TRUE(Captura->BitBtnAceptar->Enabled());
+        EXPECT_LT(Captura->CdsTmp->FetchedCount(), kFilas);
+        ElegirConEnter(QStringLiteral("240"));
+    });
+    EXPECT_TRUE(AbrirCaptura(boton));
+    EXPECT_EQ(boton->Valores()->Strings(), (QStringList{"240", "ESQUEMA 240"}));
+    EXPECT_EQ(Registro(), QStringLiteral("240|ESQUEMA 240|N"));
+}
