@@ -10,8 +10,9 @@ const QString kClave = QStringLiteral("clave de la captura 3");
 
 class ServidorObservado : public zclient::IAppServer {
 public:
-    ServidorObservado(std::unique_ptr<zclient::IAppServer> real, std::shared_ptr<QList<AperturaVista>> vistas)
-        : FReal(std::move(real)), FVistas(std::move(vistas))
+    ServidorObservado(std::unique_ptr<zclient::IAppServer> real, std::shared_ptr<QList<AperturaVista>> vistas,
+                      std::shared_ptr<int> rehusar)
+        : FReal(std::move(real)), FVistas(std::move(vistas)), FRehusar(std::move(rehusar))
     {
     }
     zclient::LoginResult Login(const QString& user, const QString& password) override
@@ -22,6 +23,7 @@ public:
     {
         if (FVistas)
             FVistas->append({provider, text, params});
+        Rehusar(provider);
         return FReal->Open(provider, text, params);
     }
     // Opens in packets as the real server does, so the list meets held rows.
@@ -30,6 +32,7 @@ public:
     {
         if (FVistas)
             FVistas->append({provider, text, params});
+        Rehusar(provider);
         return FReal->OpenPacket(provider, text, params, packetRecords);
     }
     QList<QVariantList> FetchPacket(int cursor, int count) override { return FReal->FetchPacket(cursor, count); }
@@ -38,8 +41,14 @@ public:
     QVariant Call(const QString& method, const QVariantList& args) override { return FReal->Call(method, args); }
 
 private:
+    void Rehusar(const QString& provider)
+    {
+        if (FRehusar && provider == QLatin1String("DtsPTemporal") && *FRehusar >= 0 && (*FRehusar)-- == 0)
+            throw EDatabaseError(QStringLiteral("Consulta rehusada por el servidor"));
+    }
     std::unique_ptr<zclient::IAppServer> FReal;
     std::shared_ptr<QList<AperturaVista>> FVistas;
+    std::shared_ptr<int> FRehusar;
 };
 
 } // namespace
@@ -49,9 +58,10 @@ void CapturaFixture::SetUp()
     formatoAntes = ShortDateFormat();
     db = std::make_unique<DemoServer>(kClave);
     std::weak_ptr<QList<AperturaVista>> vistas = aperturas;
-    zclient::RegisterServer(zserver::kProgId, [vistas](const zclient::ConnectionSettings& s) {
+    std::weak_ptr<int> rehusar = rehusarTemporal;
+    zclient::RegisterServer(zserver::kProgId, [vistas, rehusar](const zclient::ConnectionSettings& s) {
         return std::unique_ptr<zclient::IAppServer>(
-            std::make_unique<ServidorObservado>(zserver::CreateDefaultServer(s), vistas.lock()));
+            std::make_unique<ServidorObservado>(zserver::CreateDefaultServer(s), vistas.lock(), rehusar.lock()));
     });
 
     duenio = new TComponent(nullptr);

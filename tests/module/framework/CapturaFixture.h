@@ -5,7 +5,7 @@
 // MAN_CLAV) holding one record, and lookup buttons made per test.
 //
 // The server is seen through a thin wrapper that records every open (text
-// and parameters), so a test sees what reached it.
+// and parameters), so a test sees what reached it, and can refuse one.
 
 #include "AppServer.h"
 #include "Application.h"
@@ -53,6 +53,8 @@ protected:
     TStringField* nomCont = nullptr;
     TStringField* manClav = nullptr;
     std::shared_ptr<QList<AperturaVista>> aperturas = std::make_shared<QList<AperturaVista>>();
+    // When 0 or more: that many opens of DtsPTemporal pass, the next is refused.
+    std::shared_ptr<int> rehusarTemporal = std::make_shared<int>(-1);
     QString formatoAntes;
 };
 

@@ -370,3 +370,28 @@ TEST_F(CapturaFixture, ALongListIsReadInPacketsAndSearchedPastTheFirstOne)
     EXPECT_EQ(boton->Valores()->Strings(), (QStringList{"240", "ESQUEMA 240"}));
     EXPECT_EQ(Registro(), QStringLiteral("240|ESQUEMA 240|N"));
 }
+
+TEST_F(CapturaFixture, ARowsQueryRefusedAsTheDialogShowsLeavesItOpenWithNothingToAccept)
+{
+    TZPField* boton = Boton(kEsquemas, {"COD_CONT"}, {"COD_CONT"});
+    boton->Valores()->SetStrings({kPrevio});
+    destino->Edit();
+    *rehusarTemporal = 1; // the columns pass, the rows are refused
+    Messages mensajes;
+    ModalDriver modal;
+    modal.Then([&](TForm* forma) {
+        Activar(forma);
+        EXPECT_EQ(mensajes.Texts(), QStringList{"Consulta rehusada por el servidor"});
+        EXPECT_TRUE(Captura->Visible());
+        EXPECT_FALSE(Captura->BitBtnAceptar->Enabled());
+        Captura->edtBusqueda->SetFocus();
+        Enter();
+        EXPECT_EQ(Captura->ModalResult(), mrNone);
+        Captura->BitBtn2->Click();
+    });
+    EXPECT_FALSE(AbrirCaptura(boton));
+    EXPECT_EQ(modal.Seen(), 1);
+    EXPECT_EQ(boton->Valores()->Strings(), QStringList{kPrevio});
+    EXPECT_EQ(Registro(), QStringLiteral("9|ANTES|N"));
+    EXPECT_FALSE(Captura->CdsTmp->Active());
+}
