@@ -104,10 +104,12 @@ void BM_OpenList10000(benchmark::State& state)
 {
     World& w = *gWorld;
     qint64 rowsRead = 0;
+    int rowsHeld = 0;
     int rows = 0;
     SetModalHook([&](TForm* form) {
         const int before = Captura->DBGrid1->Model()->RowsRead();
         DrawGrid();
+        rowsHeld = Captura->CdsTmp->FetchedCount();
         rows = Captura->CdsTmp->RecordCount();
         rowsRead = Captura->DBGrid1->Model()->RowsRead() - before;
         form->SetModalResult(mrCancel);
@@ -119,6 +121,7 @@ void BM_OpenList10000(benchmark::State& state)
     }
     SetModalHook(nullptr);
     state.counters["rows_read_per_open"] = double(rowsRead);
+    state.counters["rows_held_at_show"] = double(rowsHeld);
 }
 
 void BM_IncrementalSearchToTheLastRow(benchmark::State& state)
