@@ -110,7 +110,10 @@ void BM_OpenList10000(benchmark::State& state)
         const int before = Captura->DBGrid1->Model()->RowsRead();
         DrawGrid();
         rowsHeld = Captura->CdsTmp->FetchedCount();
+        // The count reads every row: a check, not part of opening the list.
+        state.PauseTiming();
         rows = Captura->CdsTmp->RecordCount();
+        state.ResumeTiming();
         rowsRead = Captura->DBGrid1->Model()->RowsRead() - before;
         form->SetModalResult(mrCancel);
     });
