@@ -189,6 +189,10 @@ TEST_P(Reglas, TheCheckBeforeSavingRefusesWithItsMessageAndChangesNothing)
         // The number of an entity comes from the combo, by the type alone.
         {"519808", {{"MAN_TERC", "N"}, {"TIP_TERC", "N"}}, -1, kFaltaNit, nullptr},
         {"519809", {{"MAN_TERC", "S"}, {"TIP_TERC", "E"}}, -1, {}, "TIP_TERC = 'E' AND NIT_TERC IS NULL"},
+        // From "O" to "N": the identity number stays until the save puts the
+        // chosen entity's kind in its place, or refuses without one.
+        {"519810", kOtro + QList<Escritura>{{"TIP_TERC", "N"}}, -1, kFaltaNit, nullptr},
+        {"519811", kOtro + QList<Escritura>{{"TIP_TERC", "N"}}, 4, {}, "TIP_TERC = 'N' AND NIT_TERC = 5"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.codigo);
