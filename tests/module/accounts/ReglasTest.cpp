@@ -108,6 +108,7 @@ TEST_P(Reglas, EveryWriteRunsTheFieldChecksAndTheChangeRules)
         {"no third parties clears type and number", kOtro, {"MAN_TERC", "N"}, {}, "N,-,-,-,N,-", false},
         {"no third parties on an employee account", kEmpleado, {"MAN_TERC", "N"}, {}, "N,-,-,S,N,-", false},
         {"yes to third parties keeps type and number", {{"MAN_TERC", "N"}}, {"MAN_TERC", "S"}, {}, "S,-,-,-,N,-", false},
+        {"yes again keeps type and number", kOtro, {"MAN_TERC", "S"}, {}, "S,O,123,-,N,-", false},
         {"other to employee clears the number", kOtro, {"TIP_TERC", "E"}, {}, "S,E,-,-,N,-", false},
         {"other to entity keeps the number", kOtro, {"TIP_TERC", "N"}, {}, "S,N,123,-,N,-", false},
         {"a lower-case type is no code", kEmpleado, {"TIP_TERC", "e"}, {}, "S,e,-,S,N,-", false},
