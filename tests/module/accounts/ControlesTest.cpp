@@ -130,16 +130,30 @@ TEST_F(Controles, ImmediateWritesReachTheFieldBeforeTheFocusLeaves)
 
 TEST_F(Controles, NoForThirdPartiesDisablesTheTypeComboAtOnce)
 {
-    IrA(QStringLiteral("250505"));
-    ASSERT_TRUE(F()->DBCBTIP_TERC->Enabled());
-    F()->DBRGMAN_TERC->SetFocus();
-    F()->DBRGMAN_TERC->Button(1)->click();
-    EXPECT_TRUE(F()->DBRGMAN_TERC->Focused());
-    EXPECT_EQ(Valor("MAN_TERC"), "N");
-    EXPECT_FALSE(F()->DBCBTIP_TERC->Enabled());
-    EXPECT_EQ(F()->DBCBTIP_TERC->Color(), clInactiveBorder);
-    Cuentas()->Cancel();
-    EXPECT_TRUE(F()->DBCBTIP_TERC->Enabled());
+    // An employee account, and one of type "O" whose page and number show.
+    const struct {
+        const char* cuenta;
+        int pagina;
+    } casos[] = {{"250505", 2}, {"237045", 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cuenta);
+        IrA(QString::fromLatin1(c.cuenta));
+        ASSERT_TRUE(F()->DBCBTIP_TERC->Enabled());
+        ASSERT_EQ(F()->NTercero->PageIndex(), c.pagina);
+        F()->DBRGMAN_TERC->SetFocus();
+        F()->DBRGMAN_TERC->Button(1)->click();
+        EXPECT_TRUE(F()->DBRGMAN_TERC->Focused());
+        EXPECT_EQ(Valor("MAN_TERC"), "N");
+        EXPECT_TRUE(Cuentas()->FieldByName("TIP_TERC")->IsNull());
+        EXPECT_TRUE(Cuentas()->FieldByName("NIT_TERC")->IsNull());
+        EXPECT_FALSE(F()->DBCBTIP_TERC->Enabled());
+        EXPECT_EQ(F()->DBCBTIP_TERC->Color(), clInactiveBorder);
+        EXPECT_EQ(F()->NTercero->PageIndex(), 2);
+        EXPECT_FALSE(F()->DBENIT_TERC->Enabled());
+        Cuentas()->Cancel();
+        EXPECT_TRUE(F()->DBCBTIP_TERC->Enabled());
+        EXPECT_EQ(F()->NTercero->PageIndex(), c.pagina);
+    }
 }
 
 TEST_F(Controles, YesForCostCentreShowsTheFixedCostCentreOnlyOnFocusLossOrPost)
@@ -265,6 +279,10 @@ TEST_F(Controles, TheUnboundEntityListOnlyPutsTheRecordsIntoEditOrInsert)
     ASSERT_TRUE(Cuentas()->IsEmpty());
     F()->CBNIT_TERCoClick(F()->CBNIT_TERCo);
     EXPECT_EQ(Cuentas()->State(), dsInsert);
+    // With the defaults of a new account.
+    EXPECT_EQ(Valor("COD_EMPR"), "2");
+    EXPECT_EQ(Valor("ACT_ESTA"), "A");
+    EXPECT_EQ(Valor("TIP_CUEN"), "N");
     Cuentas()->Cancel();
 }
 

@@ -77,6 +77,34 @@ TEST_F(FormaCuentas, CreationSetsTheContextLocksTheObservationColumnAndOpensTheC
     EXPECT_TRUE(FrmNmVemdo->ZPFldConta->Enabled());
 }
 
+TEST_F(FormaCuentas, TheObservationControlsAreLockedBeforeAnyAccountIsRead)
+{
+    // The first company change stops at the payroll parameters: no account
+    // is read, so what shows is the creation's own state.
+    peticiones->antesDeAbrir = [](const QString& proveedor, const QString&) {
+        if (proveedor == QLatin1String("DtsPNmParic"))
+            throw EDatabaseError(QStringLiteral("NM_PARIC no responde"));
+    };
+    Messages mensajes;
+    Crear(QStringLiteral("1"));
+    peticiones->antesDeAbrir = nullptr;
+    EXPECT_EQ(mensajes.Texts(), QStringList{QStringLiteral("NM_PARIC no responde")});
+    ASSERT_FALSE(Cuentas()->Active());
+    EXPECT_FALSE(FrmNmVemdo->DBChkObsAcum->Enabled());
+    EXPECT_FALSE(FrmNmVemdo->LblObsAcum->Enabled());
+    TColumn* observaciones = FrmNmVemdo->DBGFrm()->Columns()->Column(kColumnaObsAcum);
+    EXPECT_TRUE(observaciones->ReadOnly());
+    EXPECT_EQ(observaciones->Color(), TColor(0x00E9E9E9));
+
+    // Chosen again, the company's records open; an employee account with a
+    // cost centre opens them.
+    Escoger(1);
+    ASSERT_TRUE(Cuentas()->Active());
+    IrALaPrimera();
+    EXPECT_TRUE(FrmNmVemdo->DBChkObsAcum->Enabled());
+    EXPECT_FALSE(observaciones->ReadOnly());
+}
+
 TEST_F(FormaCuentas, PayrollParametersShowTheOptionalFieldsOnlyWhenAllThreeFlagsAreS)
 {
     Crear(QStringLiteral("2"));

@@ -108,6 +108,7 @@ TEST_P(Reglas, EveryWriteRunsTheFieldChecksAndTheChangeRules)
         {"no third parties clears type and number", kOtro, {"MAN_TERC", "N"}, {}, "N,-,-,-,N,-", false},
         {"no third parties on an employee account", kEmpleado, {"MAN_TERC", "N"}, {}, "N,-,-,S,N,-", false},
         {"yes to third parties keeps type and number", {{"MAN_TERC", "N"}}, {"MAN_TERC", "S"}, {}, "S,-,-,-,N,-", false},
+        {"yes again keeps type and number", kOtro, {"MAN_TERC", "S"}, {}, "S,O,123,-,N,-", false},
         {"other to employee clears the number", kOtro, {"TIP_TERC", "E"}, {}, "S,E,-,-,N,-", false},
         {"other to entity keeps the number", kOtro, {"TIP_TERC", "N"}, {}, "S,N,123,-,N,-", false},
         {"a lower-case type is no code", kEmpleado, {"TIP_TERC", "e"}, {}, "S,e,-,S,N,-", false},
@@ -189,6 +190,10 @@ TEST_P(Reglas, TheCheckBeforeSavingRefusesWithItsMessageAndChangesNothing)
         // The number of an entity comes from the combo, by the type alone.
         {"519808", {{"MAN_TERC", "N"}, {"TIP_TERC", "N"}}, -1, kFaltaNit, nullptr},
         {"519809", {{"MAN_TERC", "S"}, {"TIP_TERC", "E"}}, -1, {}, "TIP_TERC = 'E' AND NIT_TERC IS NULL"},
+        // From "O" to "N": the identity number stays until the save puts the
+        // chosen entity's kind in its place, or refuses without one.
+        {"519810", kOtro + QList<Escritura>{{"TIP_TERC", "N"}}, -1, kFaltaNit, nullptr},
+        {"519811", kOtro + QList<Escritura>{{"TIP_TERC", "N"}}, 4, {}, "TIP_TERC = 'N' AND NIT_TERC = 5"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.codigo);

@@ -222,21 +222,26 @@ TEST_F(ReporteCuentas, EveryCodeGivesItsWordAndACodeOutsideTheTablesNothing)
     };
     const QList<Caso> casos = {
         {"100", {{"TIP_TERC", "N"}, {"NIT_TERC", 11.0}}, "Nit Tercero", "CCP"},
+        {"100A", {{"TIP_TERC", "N"}, {"NIT_TERC", QVariant()}}, "Nit Tercero", ""},
         {"101", {{"TIP_TERC", "N"}, {"NIT_TERC", 24.0}}, "Nit Tercero", ""},
+        {"101A", {{"TIP_TERC", "N"}, {"NIT_TERC", 24.0}}, "Tipo Tercero", "ENTIDAD"},
         {"102", {{"TIP_TERC", "N"}, {"NIT_TERC", QVariant()}}, "Tipo Tercero", "ENTIDAD"},
         {"103", {{"TIP_TERC", "N"}, {"NIT_TERC", 23.0}}, "Nit Tercero", "FCG"},
         {"104", {{"TIP_TERC", "O"}, {"NIT_TERC", 900123456.0}}, "Nit Tercero", "900123456"},
         {"105", {{"TIP_TERC", "C"}}, "Tipo Tercero", "CESANTIAS"},
+        {"105A", {{"NAT_CUEN", ""}}, "Naturaleza", ""},
         {"106", {{"TIP_TERC", "M"}}, "Tipo Tercero", "EMBARGOS"},
         {"107", {{"TIP_TERC", "B"}}, "Tipo Tercero", "BENEFICIARIO"},
         {"108", {{"TIP_TERC", "A"}}, "Tipo Tercero", "ACUMULADOS"},
         {"109", {{"TIP_TERC", "o"}}, "Tipo Tercero", ""},
         {"110", {{"NAT_CUEN", "d"}}, "Naturaleza", ""},
         {"111", {{"NAT_CUEN", QVariant()}}, "Naturaleza", ""},
+        {"111A", {{"MAN_BASE", ""}}, "Maneja Base Concepto Rtención en la fuente", ""},
         {"112", {{"MAN_BASE", QVariant()}}, "Maneja Base Concepto Rtención en la fuente", ""},
         {"113", {{"MAN_CCOS", "s"}}, "Maneja Centro de Costo", ""},
         {"114", {{"OBS_ACUM", "S"}}, "Llevar observaciones de acomulados al movimiento", "SI"},
         {"115", {{"TIP_NOMI", QVariant()}}, "Tipo de Nomina", "NO"},
+        {"115A", {{"TIP_NOMI", ""}}, "Tipo de Nomina", "NO"},
         {"116", {{"TIP_NOMI", "X"}}, "Tipo de Nomina", "NO"},
         {"117", {{"MAN_ARBO", QVariant()}}, "Maneja Árbol", "NO"},
         {"118", {{"TIP_CUEN", "C"}}, "Tipo de Cuenta", "CXC (C)"},
@@ -267,6 +272,26 @@ TEST_F(ReporteCuentas, WithoutTheThreePayrollFlagsTheOptionalCaptionsPrintWithNo
                 EXPECT_EQ(Debajo(r.Pages[i], QString::fromUtf8(titulo)), QString()) << empresa << " " << titulo;
         Liberar();
     }
+}
+
+// The accounts come from the server in packets: the report walks past the
+// first packet to the last account.
+TEST_F(ReporteCuentas, AccountsBeyondTheFirstPacketEachGetTheirCardAndAreCounted)
+{
+    QList<QVariantMap> lista;
+    for (int i = 0; i < 130; ++i)
+        lista << Cuenta(1, QStringLiteral("5105%1").arg(i, 3, 10, QLatin1Char('0')));
+    lista.last()["TIP_TERC"] = "N";
+    lista.last()["NIT_TERC"] = 11.0;
+    Usar(lista);
+    Crear(QStringLiteral("1"));
+    ASSERT_TRUE(Cuentas()->CanFetchMore());
+    const TPreparedReport& r = Preparar();
+    ASSERT_EQ(r.Pages.size(), 131);
+    EXPECT_EQ(ALaDerecha(r.Pages.last(), QString::fromUtf8("Número de Registros de Detalle:")), QStringList{"130"});
+    EXPECT_EQ(Debajo(r.Pages[129], QStringLiteral("Cuenta Contable")), QStringLiteral("5105129"));
+    EXPECT_EQ(Debajo(r.Pages[129], QStringLiteral("Nit Tercero")), QStringLiteral("CCP"));
+    EXPECT_EQ(Debajo(r.Pages[100], QStringLiteral("Cuenta Contable")), QStringLiteral("5105100"));
 }
 
 TEST_F(ReporteCuentas, ACompanyWithoutAccountsPrintsHeaderSummaryWithZeroAndFooter)

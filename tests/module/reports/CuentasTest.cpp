@@ -193,6 +193,37 @@ TEST_F(Cuentas, TheReportPrintsOneCardPerAccountAndNoColumnHeader)
     for (const QString& nombre : kOpcionales)
         EXPECT_FALSE(Imprime(oculto, nombre)) << nombre.toStdString();
     EXPECT_EQ(oculto.Pages.size(), r.Pages.size());
+    QList<double> ocultas;
+    for (const TReportPage& p : oculto.Pages)
+        for (const TReportItem& t : Items(p, "QRShape3"))
+            ocultas << t.Rect.height();
+    EXPECT_EQ(ocultas, alturas);
+}
+
+// The accounts come from the server in packets: the report walks past the
+// first packet to the last account.
+TEST_F(Cuentas, AccountsBeyondTheFirstPacketEachGetTheirCardAndAreCounted)
+{
+    for (int i = 0; i < 120; ++i)
+        db->Exec(QStringLiteral("INSERT INTO NM_VEMDO (COD_EMPR, COD_CONT, COD_CUEN, NOM_CUEN, SUB_CUE1, SUB_CUE2, "
+                                "SUB_CUE3, SUB_CUE4, SUB_CUE5, TIP_TERC, NIT_TERC) VALUES "
+                                "(1, 1, 'S%1', 'CUENTA S%1', '.', '.', '.', '.', '.', 'N', 23)")
+                     .arg(i, 3, 10, QLatin1Char('0')));
+    DtmNmVemdo->QryNmVemdo->Close();
+    DtmNmVemdo->QryNmVemdo->Open();
+    ASSERT_TRUE(DtmNmVemdo->QryNmVemdo->CanFetchMore());
+    const int cuentas = int(std::size(kCuentas)) + 120;
+    const TPreparedReport r = RptNmVemdo->QCKReporte->Prepare();
+    QStringList entidades;
+    int marcos = 0;
+    for (const TReportPage& p : r.Pages) {
+        marcos += int(Items(p, "QRShape3").size());
+        entidades << Textos(p, "QRLBNitTerc");
+    }
+    EXPECT_EQ(marcos, cuentas);
+    EXPECT_EQ(entidades.count(QStringLiteral("FCG")), 121);
+    EXPECT_EQ(Textos(r.Pages.last(), "QRSysDatRegistros"), QStringList{QString::number(cuentas)});
+    EXPECT_TRUE(ReportPageTexts(r.Pages.last()).contains(QStringLiteral("CUENTA S119")));
 }
 
 TEST_F(Cuentas, AnEmptyAccountListPrintsNothing)

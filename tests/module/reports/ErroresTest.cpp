@@ -130,6 +130,26 @@ TEST_F(Errores, ALongLineWrapsAtBlanksAndItsBandGrows)
     EXPECT_GE(items.last().Rect.top() - items.first().Rect.top(), paso * partes - 1e-6);
 }
 
+// A log longer than a page: no line is lost or repeated at a page break, and
+// every page has the company header and the footer.
+TEST_F(Errores, ALongLogRunsOverPagesWithEveryLineOnceInOrder)
+{
+    QStringList esperadas;
+    QByteArray contenido;
+    for (int i = 1; i <= 150; ++i) {
+        esperadas << QStringLiteral("%1   Cuenta sin naturaleza").arg(i, 6, 10, QLatin1Char('0'));
+        contenido += esperadas.last().toUtf8() + '\n';
+    }
+    Escribir(contenido);
+    Evaluar(QStringLiteral("R"));
+    ASSERT_GT(Hecho().Pages.size(), 1);
+    EXPECT_EQ(Lineas(), esperadas);
+    for (const TReportPage& p : Hecho().Pages) {
+        EXPECT_EQ(Textos(p, "QRDBEmpresa"), QStringList{QStringLiteral("ZELMOR DEMOSTRACIÓN S.A.")});
+        EXPECT_EQ(Textos(p, "QRLNomUsua"), QStringList{"DEMO"});
+    }
+}
+
 TEST_F(Errores, WithTagZeroTheHeaderShowsTheDefaultCompany)
 {
     db->Exec(QStringLiteral("UPDATE GN_EMPRE SET EMP_DEFA = CASE WHEN COD_EMPR = 2 THEN 'S' ELSE 'N' END"));
