@@ -50,11 +50,8 @@ public:
         qputenv("ZELMOR_ROOT", dir.filePath(QStringLiteral("root")).toUtf8());
         settings.sqliteFile = dir.filePath(QStringLiteral("bench.sqlite"));
         zbench::CreateDemoFile(settings, kPassword);
-        zserver::SetDefaultDatabaseSettings(settings);
         Application()->SetTag(1);
-        Application()->CreateForm(DtmGnLibre);
-        Application()->CreateForm(DtmNmVemdo);
-        forma = zbench::CreateFormStandIn(kPassword, &connection);
+        modules.emplace(settings, kPassword, &connection);
         Application()->CreateForm(FrmRptErr);
         Application()->CreateForm(RptNmVemdo);
         Printer()->setOutputFileName(Printed());
@@ -64,10 +61,7 @@ public:
     {
         FreeAndNil(RptNmVemdo);
         FreeAndNil(FrmRptErr);
-        FreeAndNil(DtmNmVemdo);
-        FreeAndNil(DtmGnLibre);
-        forma->Free();
-        zserver::SetDefaultDatabaseSettings(std::nullopt);
+        modules.reset();
     }
 
     QString Printed() const { return dir.filePath(QStringLiteral("impreso.pdf")); }
@@ -130,8 +124,8 @@ public:
 
     QTemporaryDir dir;
     zserver::DatabaseSettings settings;
-    TDataModule* forma = nullptr;
     SDCOMConnection* connection = nullptr;
+    std::optional<zbench::DemoModules> modules;
     int FAccounts = -1;
 };
 

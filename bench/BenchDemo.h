@@ -3,6 +3,7 @@
 // a fast password hash) and a plain Qt SQL connection of their own to it.
 #include "AppServer.h"
 #include "Application.h"
+#include "DGnLibre.h"
 #include "DNmVemdo.h"
 #include "Descriptions.h"
 #include "SDCOMConnection.h"
@@ -14,6 +15,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 namespace zbench {
 
@@ -56,6 +58,42 @@ inline TDataModule* CreateFormStandIn(const QString& password, SDCOMConnection**
     if (handed)
         *handed = connection;
     return forma;
+}
+
+// The module's two data modules over the database of settings, with the
+// main form's stand-in logged in, as the module's start-up leaves them;
+// freed again, and the default database let go, when it ends.
+class DemoModules {
+public:
+    DemoModules(const zserver::DatabaseSettings& settings, const QString& password,
+                SDCOMConnection** connection = nullptr)
+    {
+        zserver::SetDefaultDatabaseSettings(settings);
+        Application()->CreateForm(DtmGnLibre);
+        Application()->CreateForm(DtmNmVemdo);
+        FForma = CreateFormStandIn(password, connection);
+    }
+    ~DemoModules()
+    {
+        FreeAndNil(DtmNmVemdo);
+        FreeAndNil(DtmGnLibre);
+        FForma->Free();
+        zserver::SetDefaultDatabaseSettings(std::nullopt);
+    }
+    DemoModules(const DemoModules&) = delete;
+    DemoModules& operator=(const DemoModules&) = delete;
+
+private:
+    TDataModule* FForma = nullptr;
+};
+
+// Closes a connection of OpenPlain and lets its name go.
+inline void ClosePlain(QSqlDatabase& plain)
+{
+    const QString name = plain.connectionName();
+    plain.close();
+    plain = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name);
 }
 
 // The account query restricted to one company, as the company change leaves it.

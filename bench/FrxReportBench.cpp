@@ -57,23 +57,15 @@ public:
                                  .arg(CompanyOf(accounts))),
                   q);
         }
-        zserver::SetDefaultDatabaseSettings(settings);
-        Application()->CreateForm(DtmGnLibre);
-        Application()->CreateForm(DtmNmVemdo);
-        forma = zbench::CreateFormStandIn(kPassword);
+        modules.emplace(settings, kPassword);
         // The header's company and the payroll parameters, as a company change leaves them.
         DtmGnLibre->ReConsultar(DtmNmVemdo->QryGnEmpre2, {1});
         DtmGnLibre->ReConsultar(DtmNmVemdo->QryNmParic, {1});
     }
     ~World()
     {
-        FreeAndNil(DtmNmVemdo);
-        FreeAndNil(DtmGnLibre);
-        forma->Free();
-        plain.close();
-        plain = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("bench-plain"));
-        zserver::SetDefaultDatabaseSettings(std::nullopt);
+        modules.reset();
+        zbench::ClosePlain(plain);
     }
 
     void Accounts(int company) { zbench::OpenCompanyAccounts(company); }
@@ -81,7 +73,7 @@ public:
     QTemporaryDir dir;
     zserver::DatabaseSettings settings;
     QSqlDatabase plain;
-    TDataModule* forma = nullptr;
+    std::optional<zbench::DemoModules> modules;
 };
 
 World* gWorld = nullptr;

@@ -59,22 +59,14 @@ public:
         }
         plain.commit();
 
-        zserver::SetDefaultDatabaseSettings(settings);
         gStNombProg = QStringLiteral("ZNmVemdo");
         Application()->SetTag(kCompany);
-        Application()->CreateForm(DtmGnLibre);
-        Application()->CreateForm(DtmNmVemdo);
-        forma = zbench::CreateFormStandIn(kPassword);
+        modules.emplace(settings, kPassword);
     }
     ~World()
     {
-        FreeAndNil(DtmNmVemdo);
-        FreeAndNil(DtmGnLibre);
-        forma->Free();
-        plain.close();
-        plain = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("bench-plain"));
-        zserver::SetDefaultDatabaseSettings(std::nullopt);
+        modules.reset();
+        zbench::ClosePlain(plain);
     }
 
     // A round starts on an empty company, its records and its master open.
@@ -99,7 +91,7 @@ public:
     QTemporaryDir dir;
     zserver::DatabaseSettings settings;
     QSqlDatabase plain;
-    TDataModule* forma = nullptr;
+    std::optional<zbench::DemoModules> modules;
 };
 
 World* gWorld = nullptr;

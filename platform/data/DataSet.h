@@ -230,6 +230,7 @@ private:
     // the result ends; false when it ended first.
     bool FetchTo(qint64 viewPos);
     int ReadMoreRows(int count);
+    void ReadRest();
     void CloseSilently();
 
     TFields FFields;

@@ -115,7 +115,13 @@ int TDataSet::FetchMore(int count) { return CanFetchMore() ? ReadMoreRows(count)
 
 void TDataSet::FetchAll()
 {
-    while (CanFetchMore() && ReadMoreRows(-1) > 0) {
+    if (Active())
+        ReadRest();
+}
+
+void TDataSet::ReadRest()
+{
+    while (MoreRows() && ReadMoreRows(-1) > 0) {
     }
 }
 
@@ -292,8 +298,7 @@ void TDataSet::BuildView()
     if (!FFiltered || (!FFilterExpr && !OnFilterRecord))
         return;
     // A filter sees every row.
-    while (MoreRows() && ReadMoreRows(-1) > 0) {
-    }
+    ReadRest();
     FFilterActive = true;
     FView.reserve(FRows.size());
     for (int s = 0; s < FRows.size(); ++s)

@@ -683,11 +683,7 @@ void TDBGridModel::Reload()
     if ((rows == FRowCount || grown) && rows > 0 && columnCount() > 0) {
         FCache.clear();
         const int before = FRowCount;
-        if (grown) {
-            beginInsertRows({}, before, rows - 1);
-            FRowCount = rows;
-            endInsertRows();
-        }
+        ShowHeld();
         emit dataChanged(index(0, 0), index(before - 1, columnCount() - 1));
         emit headerDataChanged(Qt::Vertical, 0, before - 1);
         return;

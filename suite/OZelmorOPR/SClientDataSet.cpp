@@ -22,14 +22,12 @@ void SClientDataSet::ApplyDelta(zclient::Delta& delta)
 
 zclient::IAppServer* SClientDataSet::Server() const
 {
-    if (RemoteServer())
-        return TClientDataSet::Server();
-    SDCOMConnection* unica = SDCOMConnection::Unica();
-    if (!unica)
+    TCustomRemoteServer* connection = Connection();
+    if (!connection)
         throw EDatabaseError(QStringLiteral("El conjunto de datos %1 no tiene una conexión al servidor de aplicaciones "
                                             "(RemoteServer) y no hay una única conexión que lo atienda")
                                  .arg(Name()));
-    return unica->AppServer();
+    return connection->AppServer();
 }
 
 TCustomRemoteServer* SClientDataSet::Connection() const
